@@ -48,4 +48,11 @@ inline double Pow(double a, double b) {
   return Checked(std::pow(a, b));
 }
 
+// A whole count held in 16 bits (-32768..32767): a value outside that range (or a NaN)
+// fails instead of wrapping around.
+inline int Int16(double v) {
+  if (!(v >= -32768.0 && v <= 32767.0)) Fail("overflow of a 16-bit count");
+  return static_cast<int>(v);
+}
+
 }  // namespace kalvemir

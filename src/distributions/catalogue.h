@@ -1,0 +1,45 @@
+// Kalvemir - the catalogue of the twenty distributions: one record each, in menu order.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "distributions/distribution_context.h"
+#include "distributions/parameters.h"
+
+namespace kalvemir {
+
+// Distribution menu order.
+enum class DistributionId {
+  AsymmetricLaplace, Beta1, Burr12, ChiSquared, Exponential, Fisher, Frechet, Logistic, Gamma, GEV,
+  GeneralisedPareto, Hosking, Lognormal, Normal, Paralogistic, Pareto3, Qexponential, Triangular,
+  Uniform, Weibull3
+};
+inline constexpr int kDistributionCount = 20;
+
+// x (or F), then the parameters in catalogue order in p[0..ParameterCount-1]. In/out
+// parameters (gamma's Beta and Kay, generalised Pareto's Beta and Delta) are written back
+// into p. Cheap enough for the penalty loops: a plain call, no allocation.
+using DistributionFunction = double (*)(DistributionContext& ctx, double x, double* p);
+
+struct DistributionInfo {
+  DistributionId Id;
+  std::string_view Stem;             // "Normal", "GEV", "Weibull3": the name of its functions
+  std::string_view MenuItem;         // Distribution menu item: "NormalDistribution", "Beta1distribution"
+  std::string_view MenuCaption;      // menu caption (UTF-8): "normal", "beta-I", "Fréchet"
+  std::string_view ExplorerCaption;  // explorer option caption: as the menu, but "beta-1"
+  std::string_view ExplorerOption;   // explorer option button: "optNormal"
+  int ParameterCount;                // 2, 3 or 4
+  std::array<Parameter, 4> Parameters;  // the first ParameterCount are used, in catalogue order
+  DistributionFunction Cdf;
+  DistributionFunction Qf;
+  DistributionFunction Pdf;
+};
+
+// All twenty records, indexed by DistributionId.
+const std::array<DistributionInfo, kDistributionCount>& Catalogue();
+const DistributionInfo& Info(DistributionId id);
+// The record whose Stem matches without regard to case ("gev", "Weibull3"); nullptr when unknown.
+const DistributionInfo* FindByStem(std::string_view stem);
+
+}  // namespace kalvemir

@@ -1,0 +1,34 @@
+// Kalvemir - the special functions the distribution code rests on.
+#pragma once
+
+namespace kalvemir {
+
+class MessageSink;
+
+// The program's pi, to 15 significant digits; used for every pi in the program so that
+// densities, reflection and angles agree with the numbers the user has seen.
+inline constexpr double kPi = 3.14159265358979;
+inline constexpr double Pi = kPi;
+
+// Gamma(x) by the six-term Lanczos series (about 13 significant digits), with the
+// reflection formula for negative x.
+// At a pole (x a whole number <= 0) shows "Gamma( x) is infinite" through `messages`
+// and fails; for |x| > 141 shows the overflow message and fails. `messages` may be null.
+// Throws NumericalFailure; never returns an infinity or a NaN.
+double GammaFunction(double x, MessageSink* messages);
+
+// erf(x) by a five-term rational approximation: absolute error below 1.5e-7, odd in x,
+// about 1e-9 (not 0) at x = 0. Never fails for a finite argument.
+double ErrorFunction(double x);
+
+// The angle of the point (X, Y) in (-pi, pi]; the ordinate comes first. (0, 0) gives pi/2.
+// Never fails for finite arguments.
+double ArcTangent2(double Y, double X);
+
+// Regularised incomplete beta function I_t(p, q) for 0 <= t < 1 and positive shapes, by a
+// continued fraction of fixed depth (26 levels, no convergence test), mirrored to
+// 1 - I_(1-t)(q, p) above t = (p + 1) / (p + q + 2). About ten significant digits for
+// moderate shapes. Fails through GammaFunction when p + q exceeds 141.
+double IncompleteBeta(double t, double p, double q, MessageSink* messages);
+
+}  // namespace kalvemir
