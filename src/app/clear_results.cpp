@@ -1,0 +1,23 @@
+// Kalvemir - clearing the fitted and confidence columns.
+#include "app/clear_results.h"
+
+#include "app/workbench.h"
+
+namespace kalvemir {
+
+void ClearFit(Workbench& wb) {
+  wb.panel.ClearColumn(ResultColumn::Fitted);
+  for (ParameterCell& parameter : wb.panel.Parameters) parameter = ParameterCell{};
+  wb.panel.Iterations = ResultCell{};
+  wb.panel.Penalty.Text.clear();
+  wb.panel.Reliability = ResultCell{};
+}
+
+void ClearCheckedDistributions(Workbench& wb) {
+  wb.commands.DistributionChecked.fill(false);
+  for (Command c : {Command::PDF, Command::CDF, Command::PPplot, Command::QQplot}) wb.commands.Enable(c, false);
+}
+
+void ClearBootstrap(Workbench& wb) { wb.panel.ClearColumn(ResultColumn::Confidence); }
+
+}  // namespace kalvemir

@@ -1,0 +1,143 @@
+// Kalvemir - Paste and Clear: the dataset enters and leaves the program.
+#include "app/data_commands.h"
+
+#include <string>
+
+#include "app/basic_statistics.h"
+#include "app/clear_results.h"
+#include "app/host.h"
+#include "app/workbench.h"
+#include "stats/column_text.h"
+
+namespace kalvemir {
+
+void Paste(Workbench& wb) {
+  const std::string text = wb.host.ClipboardText();
+  // The parse only looks at the first 10001 lines, so reading before the busy label is
+  // cheap; the label still shows while the values are committed and analysed.
+  ColumnReading reading = ReadColumn(text);
+  if (reading.NoData) {
+    wb.host.ShowError("No data on clipboard");
+    return;
+  }
+  if (reading.TooLargeLine != 0) {
+    wb.host.ShowError("Value too large on line " + std::to_string(reading.TooLargeLine));
+    return;
+  }
+  wb.host.SetPointer(Pointer::Hourglass);
+  wb.PleaseWaitVisible = true;
+  wb.host.Repaint();
+
+  Dataset& d = wb.dataset;
+  wb.stats.Available = false;
+  const int lines = static_cast<int>(reading.Values.size());
+  d.Data = std::move(reading.Values);
+  d.PastedData = d.Data;
+  d.GridColours.assign(d.Data.size(), GridColour::White);
+  d.SampleSize = lines;
+
+  wb.host.SetPointer(Pointer::Default);
+  wb.PleaseWaitVisible = false;
+  wb.host.ClearClipboard();
+
+  if (d.SampleSize > kMaximumSampleSize) {
+    wb.host.ShowInformation("Maximum number of 10000 values pasted, remainder ignored");
+    d.SampleSize = kMaximumSampleSize;
+    d.Data.resize(kMaximumSampleSize);
+    d.PastedData.resize(kMaximumSampleSize);
+    d.GridColours.resize(kMaximumSampleSize);
+  }
+  d.PastedSampleSize = d.SampleSize;
+
+  if (d.SampleSize < 20) {
+    wb.host.ShowInformation(
+        "Sample size far too small for statitical analysis.\nIdeally sample should include at least 30 values.");
+    d.GridShown = false;
+    wb.commands.Enable(Command::GridScroll, false);
+    wb.commands.Enable(Command::Clear);
+    return;
+  }
+
+  d.GridMinimum = 1;
+  d.GridMaximum = d.SampleSize - 19;
+  d.GridPosition = 1;
+  d.GridShown = true;
+  wb.commands.Enable(Command::GridScroll);
+
+  if (BasicStatistics(wb) == StatisticsOutcome::Failed) {
+    // A numerical failure part-way through the statistics ends the paste here.
+    return;
+  }
+
+  wb.commands.Enable(Command::Paste, false);
+  for (Command c : {Command::Bootstrap, Command::EVA, Command::Clear, Command::Quit, Command::Chart,
+                    Command::FunctionType, Command::Penalty, Command::Distribution, Command::History,
+                    Command::TimeSeries}) {
+    wb.commands.Enable(c);
+  }
+}
+
+void Clear(Workbench& wb) {
+  wb.frames.BootstrapVisible = false;
+  wb.frames.EvaVisible = false;
+  if (!wb.host.AskYesNo("Are you sure you want to clear all data?")) return;
+
+  Dataset& d = wb.dataset;
+  d.GridShown = false;
+  wb.commands.Enable(Command::GridScroll, false);
+
+  wb.panel.ClearColumn(ResultColumn::Calculated);
+  ClearBootstrap(wb);
+  wb.frames.Limit.clear();
+  wb.frames.Period.clear();
+  ClearFit(wb);
+  wb.panel.SampleSize.Text.clear();
+
+  for (CanvasState& canvas : wb.charts.Canvases) {
+    ++canvas.EraseCount;
+    canvas.Visible = false;
+  }
+  wb.charts.KernelSegmentsVisible = false;
+  wb.charts.CumulativeKernelSegmentsVisible = false;
+  wb.charts.BandwidthFrameVisible = false;
+  wb.charts.CumulativeBandwidthFrameVisible = false;
+  wb.charts.PointsAboveVisible = false;
+  wb.charts.PointsBelowVisible = false;
+  wb.charts.BootstrapMarkersVisible = false;
+
+  for (Command c : {Command::Histogram, Command::KernelDensity, Command::EDF}) wb.commands.Enable(c, false);
+  wb.commands.Check(Command::CDFfit);
+  wb.commands.Check(Command::QFfit, false);
+  wb.commands.Check(Command::CramerVonMises);
+  wb.commands.Check(Command::AndersonDarling, false);
+  wb.commands.Check(Command::KolmogorovSmirnov, false);
+  for (Command c : {Command::CramerVonMises, Command::AndersonDarling, Command::KolmogorovSmirnov}) {
+    wb.commands.Enable(c);
+  }
+  ClearCheckedDistributions(wb);
+  wb.DiscreteWarned = false;
+
+  for (Command c : {Command::History, Command::Chart, Command::BootstrapCharts, Command::FunctionType,
+                    Command::Penalty, Command::Distribution, Command::TimeSeries}) {
+    wb.commands.Enable(c, false);
+  }
+  wb.commands.Enable(Command::Paste);
+  wb.commands.Enable(Command::Bootstrap, false);
+  wb.commands.EvaCaption = "EVA";
+  wb.commands.EvaTooltip = "Define extreme values";
+  for (Command c : {Command::EVA, Command::Refresh, Command::Clear, Command::UseExceedanceData,
+                    Command::UsePeriodData}) {
+    wb.commands.Enable(c, false);
+  }
+
+  // The dataset is gone: nothing may compute on it until the next paste.
+  wb.stats = Statistics{};
+  d.SampleSize = 0;
+  d.PastedSampleSize = 0;
+  d.Data.clear();
+  d.PastedData.clear();
+  d.GridColours.clear();
+  wb.history = History{};
+}
+
+}  // namespace kalvemir

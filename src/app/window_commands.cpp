@@ -1,0 +1,80 @@
+// Kalvemir - the main window's own commands.
+#include "app/window_commands.h"
+
+#include <algorithm>
+
+#include "app/host.h"
+#include "app/workbench.h"
+
+namespace kalvemir {
+namespace {
+
+void SetAll(Workbench& wb, bool on) {
+  for (Command c : {Command::Chart, Command::FunctionType, Command::Penalty, Command::Distribution,
+                    Command::BandwidthFrame, Command::CumulativeBandwidthFrame, Command::Bootstrap, Command::EVA,
+                    Command::Refresh, Command::Clear}) {
+    wb.commands.Enable(c, on);
+  }
+  wb.frames.BootstrapEnabled = on;
+  wb.frames.EvaEnabled = on;
+}
+
+void HideCrosshairs(Workbench& wb, int canvas_count) {
+  for (int i = 0; i < canvas_count; ++i) wb.charts.Canvases[static_cast<std::size_t>(i)].CrosshairVisible = false;
+  wb.charts.XaxisVisible = false;
+  wb.charts.YaxisVisible = false;
+  wb.host.SetPointer(Pointer::Default);
+}
+
+}  // namespace
+
+void StartUp(Workbench& wb) {
+  wb.BandwidthFactorLow = 0.3;
+  wb.BandwidthFactorHigh = 1.7;
+  wb.DiscreteWarned = false;
+  wb.context.OverflowFlag = false;
+  wb.commands = CommandStates::AtStartUp();
+}
+
+void EnableAll(Workbench& wb) { SetAll(wb, true); }
+void DisableAll(Workbench& wb) { SetAll(wb, false); }
+
+void Refresh(Workbench& wb) {
+  for (int i = 0; i < kCanvasCount; ++i) {
+    CanvasState& canvas = wb.charts.Canvases[static_cast<std::size_t>(i)];
+    canvas.Dotted = false;
+    ++canvas.EraseCount;
+    if (static_cast<Canvas>(i) == Canvas::Histogram) {
+      wb.charts.KernelSegmentsVisible = false;
+      wb.charts.BandwidthFrameVisible = false;
+    }
+    if (static_cast<Canvas>(i) == Canvas::Cumulative) {
+      wb.charts.CumulativeKernelSegmentsVisible = false;
+      wb.charts.CumulativeBandwidthFrameVisible = false;
+    }
+    canvas.Visible = false;
+    if (static_cast<Canvas>(i) == Canvas::QQplot) {
+      wb.charts.PointsAboveVisible = false;
+      wb.charts.PointsBelowVisible = false;
+    }
+  }
+}
+
+bool Quit(Workbench& wb) {
+  if (!wb.commands.IsEnabled(Command::Paste)) {
+    if (!wb.host.AskYesNo("Data will be deleted. Are\nyou sure you want to exit?")) return false;
+  }
+  wb.QuitRequested = true;
+  wb.history = History{};
+  return true;
+}
+
+void ScrollGrid(Workbench& wb, int position) {
+  wb.dataset.GridPosition = std::clamp(position, wb.dataset.GridMinimum, wb.dataset.GridMaximum);
+}
+
+void PointerOverBackground(Workbench& wb) { HideCrosshairs(wb, kCanvasCount); }
+
+void PointerOverPanelOrFrame(Workbench& wb) { HideCrosshairs(wb, 4); }
+
+}  // namespace kalvemir

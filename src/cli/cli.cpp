@@ -1,0 +1,81 @@
+// Kalvemir - kalvemir-cli: the same core as the window, without a window.
+#include "cli/cli.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/data_commands.h"
+#include "app/window_commands.h"
+#include "app/workbench.h"
+#include "cli/cli_host.h"
+#include "cli/distribution_command.h"
+#include "cli/json_writer.h"
+#include "cli/workbench_json.h"
+
+namespace kalvemir::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kalvemir-cli stats [FILE]\n"
+    "       kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n"
+    "       kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n";
+
+bool ReadInput(const std::vector<std::string>& files, std::istream& in, std::string& text, std::ostream& err) {
+  if (files.size() > 1) {
+    err << "kalvemir-cli: more than one FILE\n" << kUsage;
+    return false;
+  }
+  std::ostringstream buffer;
+  if (files.empty()) {
+    buffer << in.rdbuf();
+  } else {
+    std::ifstream file(files[0], std::ios::binary);
+    if (!file) {
+      err << "kalvemir-cli: cannot read " << files[0] << "\n";
+      return false;
+    }
+    buffer << file.rdbuf();
+  }
+  text = buffer.str();
+  return true;
+}
+
+int RunStats(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  for (const std::string& arg : args) {
+    if (arg.size() > 1 && arg[0] == '-') {
+      err << "kalvemir-cli: unknown option " << arg << "\n" << kUsage;
+      return 2;
+    }
+  }
+  std::string text;
+  if (!ReadInput(args, in, text, err)) return 2;
+  CliHost host(std::move(text));
+  Workbench wb(host);
+  StartUp(wb);
+  Paste(wb);
+  JsonWriter json;
+  json.BeginObject();
+  WriteMessages(json, host.Messages());
+  WriteStatistics(json, wb);
+  json.EndObject();
+  out << json.Text() << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << kUsage;
+    return 2;
+  }
+  const std::string& verb = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (verb == "stats") return RunStats(rest, in, out, err);
+  if (verb == "cdf" || verb == "qf" || verb == "pdf") return RunDistributionCommand(verb, rest, out, err);
+  err << "kalvemir-cli: unknown command " << verb << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace kalvemir::cli

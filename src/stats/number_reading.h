@@ -1,0 +1,22 @@
+// Kalvemir - the lenient leading-number rule for every number read from text.
+#pragma once
+
+#include <string_view>
+
+namespace kalvemir {
+
+struct NumberReading {
+  double Value = 0.0;
+  // The number was too large for a double (e.g. "1e400"); Value is then 0.
+  bool TooLarge = false;
+};
+
+// Reads the number at the start of `text`: spaces, tabs and line feeds are ignored
+// wherever they stand; then an optional sign, digits with at most one '.', and an
+// optional exponent (E or D in either case, an optional sign, digits). Reading stops
+// at the first character that cannot continue the number. Text without a number reads
+// as 0, so "12 kg" gives 12, "1,5" gives 1 and "1 000" gives 1000. Magnitudes below
+// the smallest double read as 0.
+NumberReading ReadLeadingNumber(std::string_view text);
+
+}  // namespace kalvemir
