@@ -82,6 +82,14 @@ double HoskingCDF(DistributionContext& ctx, double X, double Alpha, double Beta,
 double HoskingQF(DistributionContext& ctx, double F, double Alpha, double Beta, double Delta1, double Delta2);
 double HoskingPDF(DistributionContext& ctx, double x, double Alpha, double Beta, double Delta1, double Delta2);
 
+// The Hosking support [Lower, Upper] as the CDF and the density test it (X <= Lower gives
+// 0, X >= Upper gives 1); +-1e308 where a side is unbounded.
+struct HoskingBounds {
+  double Lower;
+  double Upper;
+};
+HoskingBounds HoskingSupport(double Alpha, double Beta, double Delta1, double Delta2);
+
 // Lognormal above 0: Alpha and Beta are the mean and standard deviation of ln X.
 double LognormalCDF(DistributionContext& ctx, double X, double Alpha, double Beta);
 double LognormalQF(DistributionContext& ctx, double F, double Alpha, double Beta);

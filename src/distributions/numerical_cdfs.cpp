@@ -1,0 +1,103 @@
+// Kalvemir - the CDFs without a closed form: gamma, chi-squared, beta-I and Fisher.
+#include <cmath>
+
+#include "distributions/distribution_functions.h"
+#include "distributions/numerical_failure.h"
+#include "distributions/stat_functions.h"
+
+namespace kalvemir {
+namespace {
+
+// The series stop when a term falls below this fraction of the sum.
+constexpr double kSeriesTolerance = 1e-11;
+
+// Any series that would need more terms than this ends in a failure anyway (a term
+// overflows, the gamma function refuses the shape, or the whole shape exceeds its 16-bit
+// count) after thousands of terms at most for usable parameters. The cap only makes sure
+// that an absurd shape, whose running shape no longer grows, cannot loop for hours.
+constexpr int kMaxSeriesTerms = 1000000;
+
+[[noreturn]] void SeriesDoesNotConverge() { Fail("series does not converge"); }
+
+}  // namespace
+
+double GammaCDF(DistributionContext& ctx, double X, double& Beta, double& Kay) {
+  ctx.OverflowFlag = false;
+  if (X <= 0.0) return 0.0;
+  double s = Kay;  // the running shape keeps the unrounded value
+  double term = 1.0;
+  double sum = 1.0;
+  if (Kay + 1.0 > 141.0) {
+    // Large shape: round it to a whole number and keep the mean Kay * Beta; the caller
+    // keeps the adjusted pair.
+    const double rounded = std::floor(Kay + 0.5);
+    Beta = Div(Mul(Kay, Beta), rounded);
+    Kay = rounded;
+  }
+  for (int n = 0;; ++n) {
+    if (n == kMaxSeriesTerms) SeriesDoesNotConverge();
+    s = Add(s, 1.0);
+    term = Div(Div(Mul(term, X), Beta), s);
+    sum = Add(sum, term);
+    if (term <= Mul(sum, kSeriesTolerance)) break;
+  }
+  const double ratio = Div(X, Beta);
+  if (Kay + 1.0 < 141.0) {
+    double p = Mul(sum, Pow(ratio, Kay));
+    p = Mul(p, Exp(-ratio));
+    return Div(p, GammaFunction(Add(Kay, 1.0), ctx.Messages));
+  }
+  // Whole shape b >= 140: (X/Beta)^b e^(-X/Beta) / b! as a sum of logarithms, so that
+  // nothing overflows.
+  const int b = Int16(std::floor(Kay + 0.5));
+  double log_factor = 0.0;
+  for (int i = 0; i <= b - 1; ++i) log_factor = Add(log_factor, Log(Div(ratio, b - i)));
+  return Mul(sum, Exp(Sub(log_factor, ratio)));
+}
+
+double ChiSquaredCDF(DistributionContext& ctx, double X, double Alpha, double Beta, double Eff) {
+  ctx.OverflowFlag = false;
+  const double a = Div(Sub(X, Alpha), Beta);
+  if (a <= 0.0) return 0.0;
+  const double half_a = Div(a, 2.0);
+  const double half_eff = Div(Eff, 2.0);
+  double s = half_eff;
+  double term = 1.0;
+  double sum = 1.0;
+  for (int n = 0;; ++n) {
+    if (n == kMaxSeriesTerms) SeriesDoesNotConverge();
+    s = Add(s, 1.0);
+    term = Div(Mul(term, half_a), s);
+    if (term > 1e250) {
+      // Far in the tail the series cannot be summed; the 0 is not a probability and the
+      // flag tells the fit so.
+      ctx.OverflowFlag = true;
+      return 0.0;
+    }
+    sum = Add(sum, term);
+    if (term <= Mul(sum, kSeriesTolerance)) break;
+  }
+  double p = Mul(sum, Pow(half_a, half_eff));
+  p = Mul(p, Exp(-half_a));
+  p = Div(p, half_eff);
+  return Div(p, GammaFunction(half_eff, ctx.Messages));
+}
+
+double Beta1CDF(DistributionContext& ctx, double X, double Xmin, double Xmax, double Delta1, double Delta2) {
+  ctx.OverflowFlag = false;
+  if (X <= Xmin) return 0.0;
+  if (X >= Xmax) return 1.0;
+  const double t = Div(Sub(X, Xmin), Sub(Xmax, Xmin));
+  return IncompleteBeta(t, Delta1, Delta2, ctx.Messages);
+}
+
+double FisherCDF(DistributionContext& ctx, double X, double Alpha, double Beta, double F1, double F2) {
+  ctx.OverflowFlag = false;
+  const double c = Div(Sub(X, Alpha), Beta);
+  if (c < 0.0) return 0.0;
+  const double f1c = Mul(F1, c);
+  const double t = Div(f1c, Add(f1c, F2));
+  return IncompleteBeta(t, Div(F1, 2.0), Div(F2, 2.0), ctx.Messages);
+}
+
+}  // namespace kalvemir

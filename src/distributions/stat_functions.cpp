@@ -1,0 +1,129 @@
+// Kalvemir - the special functions: gamma, error function, arc tangent, incomplete beta.
+#include "distributions/stat_functions.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "distributions/message_sink.h"
+#include "distributions/numerical_failure.h"
+
+namespace kalvemir {
+namespace {
+
+// Six-term Lanczos coefficients (gamma = 5), rounded to the digits the program has
+// always used: changing a digit changes every gamma-based number shown to the user.
+constexpr double kLanczos[7] = {1.00000000019002,  76.1800917294715,   -86.5053203294168,
+                                24.0140982408309,  -1.23173957245016,  1.20865097386618e-3,
+                                -5.395239384953e-6};
+
+// A number as messages show it: "%.15g" of |x| without the 0 before the decimal point,
+// after a blank (non-negative, -0 included) or a minus sign: " 0", "-3", " .5".
+std::string PlainNumber(double x) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", std::fabs(x));
+  std::string digits = buffer;
+  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+  return (x < 0.0 ? "-" : " ") + digits;
+}
+
+void ShowError(MessageSink* messages, const std::string& text) {
+  if (messages != nullptr) messages->ShowError(text);
+}
+
+// The fixed-depth continued fraction for I_t(p, q), evaluated from the bottom up.
+double BetaFraction(double t, double p, double q, MessageSink* messages) {
+  constexpr int kDepth = 25;
+  double a[kDepth + 1];
+  double b[kDepth + 1];
+  const double pq = Add(p, q);
+  a[0] = 1.0;
+  b[0] = Div(Mul(p, Add(Sub(p, Mul(pq, t)), 1.0)), Add(p, 1.0));
+  const double t2 = Mul(t, t);
+  for (int i = 1; i <= kDepth; ++i) {
+    const double di = i;
+    const double lower = Sub(Add(p, 2.0 * di), 1.0);  // p + 2i - 1
+    const double upper = Add(Add(p, 2.0 * di), 1.0);  // p + 2i + 1
+    double numerator = Mul(t2, di);
+    numerator = Mul(numerator, Sub(Add(pq, di), 1.0));
+    numerator = Mul(numerator, Sub(Add(p, di), 1.0));
+    numerator = Mul(numerator, Sub(q, di));
+    a[i] = Div(numerator, Mul(lower, lower));
+    const double first = Div(Mul(Mul(t, di), Sub(q, di)), lower);
+    const double inner = Sub(Add(Add(p, 1.0), Mul(di, Sub(2.0, t))), Mul(pq, t));
+    const double second = Div(Mul(Add(p, di), inner), upper);
+    b[i] = Add(Add(di, first), second);
+  }
+  double r = Div(a[kDepth], b[kDepth]);
+  for (int i = kDepth - 1; i >= 0; --i) {
+    const double denominator = Add(b[i], r);
+    if (denominator == 0.0) return 1.0;
+    r = Div(a[i], denominator);
+  }
+  // R0 t^p (1 - t)^q Gamma(p + q) / Gamma(p) / Gamma(q), the gammas in that order.
+  double result = Mul(r, Pow(t, p));
+  result = Mul(result, Pow(Sub(1.0, t), q));
+  result = Mul(result, GammaFunction(pq, messages));
+  result = Div(result, GammaFunction(p, messages));
+  return Div(result, GammaFunction(q, messages));
+}
+
+}  // namespace
+
+double GammaFunction(double x, MessageSink* messages) {
+  if (x <= 0.0 && x == std::floor(x)) {
+    ShowError(messages, "Gamma(" + PlainNumber(x) + ") is infinite");
+    Fail("gamma function at a pole");
+  }
+  if (std::fabs(x) > 141.0) {
+    ShowError(messages,
+              "Gamma function overflow\n\nParameters required for chosen distribution\n"
+              "are too large. Try another distribution.");
+    Fail("division by zero");
+  }
+  const double y = std::fabs(x);
+  double series = kLanczos[0];
+  for (int i = 1; i <= 6; ++i) series = Add(series, Div(kLanczos[i], Add(y, i)));
+  double g = Div(Sqrt(2.0 * kPi), y);
+  g = Mul(g, series);
+  g = Mul(g, Pow(Add(y, 5.5), Add(y, 0.5)));
+  g = Mul(g, Exp(-Add(y, 5.5)));
+  if (x > 0.0) return g;
+  // Reflection: Gamma(x) = -pi / (y Gamma(y) sin(pi y)) for negative non-integer x.
+  return Div(-kPi, Mul(Mul(y, g), Checked(std::sin(Mul(kPi, y)))));
+}
+
+double ErrorFunction(double x) {
+  const double t = Div(1.0, Add(1.0, Mul(0.3275911, std::fabs(x))));
+  const double p =
+      ((((1.061405429 * t - 1.453152027) * t + 1.421413741) * t - 0.284496736) * t + 0.254829592) * t;
+  // Beyond |x| of about 1e154 the square overflows; exp(-x^2) has long underflowed to 0
+  // there, and the function is defined for every finite argument.
+  const double r = 1.0 - p * std::exp(-(x * x));
+  return x >= 0.0 ? r : -r;
+}
+
+double ArcTangent2(double Y, double X) {
+  // Y / X may overflow for finite arguments (a point almost on the vertical axis): the arc
+  // tangent of the infinite quotient is then +-pi/2, which is the right answer.
+  if (X > 0.0) return Checked(std::atan(Y / X));
+  if (X < 0.0) {
+    const double angle = Checked(std::atan(Y / X));
+    return Y >= 0.0 ? angle + kPi : angle - kPi;
+  }
+  if (X == 0.0) {
+    if (Y >= 0.0) return kPi / 2.0;
+    if (Y < 0.0) return -kPi / 2.0;
+  }
+  Fail("arc tangent of a NaN");
+}
+
+double IncompleteBeta(double t, double p, double q, MessageSink* messages) {
+  // The fraction converges poorly in the upper tail (it can return values near 0, or
+  // negative, where I is near 1); there the mirror 1 - I_(1-t)(q, p) is used.
+  const double mirror = Div(Add(p, 1.0), Add(Add(p, q), 2.0));
+  if (t > mirror) return Sub(1.0, BetaFraction(Sub(1.0, t), q, p, messages));
+  return BetaFraction(t, p, q, messages);
+}
+
+}  // namespace kalvemir
