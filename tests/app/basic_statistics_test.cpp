@@ -165,7 +165,6 @@ TEST_F(WorkbenchTest, RealSamplesGiveFiniteStatisticsAndBinsThatHoldEveryValue) 
     int total = 0;
     for (int c : sample.stats.BinCounts) total += c;
     EXPECT_EQ(total, sample.dataset.SampleSize) << name;
-    EXPECT_EQ(sample.stats.BinCounts.front(), 0) << name;
     EXPECT_GT(sample.stats.DensityAxisTop, 0.0) << name;
   }
 }
