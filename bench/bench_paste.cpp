@@ -1,0 +1,67 @@
+// Kalvemir benchmarks - reading a pasted column and computing its statistics.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "app/data_commands.h"
+#include "app/host.h"
+#include "app/window_commands.h"
+#include "app/workbench.h"
+#include "stats/column_text.h"
+#include "stats/number_text.h"
+
+namespace {
+
+// A host that answers nothing and shows nothing.
+class QuietHost : public kalvemir::Host {
+ public:
+  explicit QuietHost(const std::string& text) : text_(text) {}
+  void ShowInformation(const std::string&) override {}
+  void ShowError(const std::string&) override {}
+  bool AskYesNo(const std::string&) override { return true; }
+  void ProcessEvents() override {}
+  void Repaint() override {}
+  void Beep() override {}
+  std::string ClipboardText() override { return text_; }
+  void ClearClipboard() override {}
+  void SetPointer(kalvemir::Pointer) override {}
+
+ private:
+  const std::string& text_;
+};
+
+std::string Column(int lines) {
+  std::mt19937_64 random(20261213);
+  std::normal_distribution<double> normal(50.0, 7.0);
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += kalvemir::NumberText(normal(random)) + "\r\n";
+  return text;
+}
+
+// One paste of `lines` lines: parse, sort, statistics, bins.
+void BM_PasteAndStatistics(benchmark::State& state) {
+  const std::string text = Column(static_cast<int>(state.range(0)));
+  QuietHost host(text);
+  for (auto _ : state) {
+    kalvemir::Workbench wb(host);
+    kalvemir::StartUp(wb);
+    kalvemir::Paste(wb);
+    benchmark::DoNotOptimize(wb.stats.Mean);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PasteAndStatistics)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Reading a clipboard of `lines` lines: only the first 10001 are looked at, so the cost
+// stays flat beyond that.
+void BM_ReadColumn(benchmark::State& state) {
+  const std::string text = Column(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    kalvemir::ColumnReading reading = kalvemir::ReadColumn(text);
+    benchmark::DoNotOptimize(reading.Values.data());
+  }
+}
+BENCHMARK(BM_ReadColumn)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
