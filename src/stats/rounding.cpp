@@ -53,7 +53,8 @@ double RoundDecimal(double a, int decimals, int significant) {
     }
   }
   // kept represents 0.kept x 10^(kept_exponent + 1)
-  const std::string back = "0." + kept + "e" + std::to_string(kept_exponent + 1);
+  std::string back = "0.";
+  back.append(kept).append("e").append(std::to_string(kept_exponent + 1));
   return std::strtod(back.c_str(), nullptr);
 }
 
@@ -73,7 +74,8 @@ class Thresholds {
  public:
   explicit Thresholds(const char* mantissa) {
     for (int m = kLow; m <= kHigh; ++m) {
-      const std::string text = std::string(mantissa) + "e" + std::to_string(m);
+      std::string text(mantissa);
+      text.append("e").append(std::to_string(m));
       values_[static_cast<std::size_t>(m - kLow)] = std::strtod(text.c_str(), nullptr);
     }
   }
