@@ -35,7 +35,7 @@ double RoundDecimal(double a, int decimals, int significant) {
   int kept_exponent = exponent;  // place value of kept[0] is 10^kept_exponent
   if (kept.empty()) {
     if (!round_up) return 0.0;
-    kept = "1";
+    kept.assign(1, '1');
     kept_exponent = exponent + 1;  // one unit of the last kept place, 10^(exponent + 1 - 0)
     round_up = false;
   }
