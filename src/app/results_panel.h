@@ -24,6 +24,11 @@ struct ParameterCell {
   std::string Label;   // the symbol caption, e.g. "m " (shown as a Greek letter)
   std::string Text;
   bool Visible = false;
+  // The caption names a Greek letter ("a " is alpha, "d1 " delta-one); false for the
+  // captions shown as written in italic serif ("f ", "k ", "q ", "Xmin", ...).
+  bool Greek = false;
+  // Amber background: a degrees-of-freedom parameter that ended at its guard limit.
+  bool Amber = false;
 };
 
 // What the panel shows. The window renders it; commands write it; where a value is read

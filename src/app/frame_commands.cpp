@@ -1,0 +1,23 @@
+// Kalvemir - the Bootstrap and EVA buttons open and close their pop-up frames.
+#include "app/frame_commands.h"
+
+#include "app/workbench.h"
+
+namespace kalvemir {
+
+void ToggleBootstrapFrame(Workbench& wb) {
+  if (wb.frames.BootstrapVisible) {
+    wb.frames.BootstrapVisible = false;
+    return;
+  }
+  // The two frames share the space above the buttons: only one is open at a time.
+  wb.frames.EvaVisible = false;
+  wb.frames.BootstrapVisible = true;
+}
+
+void ToggleEvaFrame(Workbench& wb) {
+  wb.frames.BootstrapVisible = false;
+  wb.frames.EvaVisible = !wb.frames.EvaVisible;
+}
+
+}  // namespace kalvemir

@@ -1,0 +1,39 @@
+// Kalvemir - the window colours and the helpers that put them on widgets.
+#include "ui/colours.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+namespace kalvemir::ui {
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetBoxColour(QLineEdit* box, const QColor& colour) {
+  if (BoxColour(box) == colour) return;
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, colour);
+  box->setPalette(palette);
+}
+
+QColor BoxColour(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
+
+void SetBoxText(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
+QLineEdit* MakeDisplayBox(const QString& name, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setContextMenuPolicy(Qt::NoContextMenu);
+  SetBoxColour(box, kWhite);
+  return box;
+}
+
+}  // namespace kalvemir::ui

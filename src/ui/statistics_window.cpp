@@ -1,0 +1,524 @@
+// Kalvemir - the main window "Statistics".
+#include "ui/statistics_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/data_commands.h"
+#include "app/fit_command.h"
+#include "app/fit_menus.h"
+#include "app/frame_commands.h"
+#include "app/window_commands.h"
+#include "app/workbench.h"
+#include "distributions/catalogue.h"
+#include "ui/canvas_widget.h"
+#include "ui/colours.h"
+#include "ui/data_grid.h"
+#include "ui/digit_key_filter.h"
+#include "ui/popup_frames.h"
+#include "ui/qt_host.h"
+#include "ui/results_panel_frame.h"
+
+namespace kalvemir::ui {
+namespace {
+
+QString Name(Command command) {
+  const std::string_view name = CommandName(command);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Host& ChooseHost(Host* injected, std::unique_ptr<QtHost>& own, QWidget* window,
+                 std::function<void()> render) {
+  if (injected != nullptr) return *injected;
+  own = std::make_unique<QtHost>(window, std::move(render));
+  return *own;
+}
+
+// Window geometry, in logical pixels. The chart canvases keep their designed size
+// (5280 twips); everything with text in it is sized from the font.
+struct Geometry {
+  int Margin = 8;
+  int RowHeight = 21;     // a text box
+  int GridBoxWidth = 90;
+  PanelMetrics Panel;
+  int ReadoutWidth = 60;  // txtXaxis / txtYaxis
+  int ButtonWidth = 80;
+  int ButtonHeight = 26;
+};
+
+Geometry MeasureGeometry(const QFontMetrics& fm) {
+  Geometry g;
+  g.RowHeight = std::max(20, fm.height() + 6);
+  g.GridBoxWidth = fm.horizontalAdvance(QStringLiteral("-1234.567891")) + 10;
+  g.Panel.RowHeight = g.RowHeight;
+  g.Panel.RowPitch = g.RowHeight + 2;
+  int labelWidth = 0;
+  for (int r = 0; r < kStatisticRowCount; ++r) {
+    labelWidth = std::max(labelWidth, fm.horizontalAdvance(FromUtf8(StatisticRowLabel(static_cast<StatisticRow>(r)))));
+  }
+  labelWidth = std::max(labelWidth, fm.horizontalAdvance(QStringLiteral("reliability (%)")));
+  g.Panel.LabelWidth = labelWidth + 6;
+  // Three significant figures at most take "-0.000123" or "-1.23e-05".
+  g.Panel.BoxWidth = std::max({fm.horizontalAdvance(QStringLiteral("-1.23e-05")), fm.horizontalAdvance(QStringLiteral("-0.000123")),
+                               fm.horizontalAdvance(QStringLiteral("calculated"))}) +
+                     14;
+  g.Panel.Gap = 4;
+  g.ReadoutWidth = std::max(735 / kTwipsPerPixel, fm.horizontalAdvance(QStringLiteral("-1.23e-05")) + 10);
+  g.ButtonWidth = std::max(75, fm.horizontalAdvance(QStringLiteral("Bootstrap")) + 24);
+  g.ButtonHeight = std::max(25, fm.height() + 10);
+  return g;
+}
+
+// Centres a pop-up frame over its button, its bottom edge 8 pixels (120 twips) above
+// the button's top, kept inside the window.
+void PlaceOver(QWidget* frame, const QWidget* button, int windowWidth) {
+  int left = button->x() + (button->width() - frame->width()) / 2;
+  left = std::clamp(left, 0, std::max(0, windowWidth - frame->width()));
+  const int top = std::max(0, button->y() - frame->height() - 120 / kTwipsPerPixel);
+  frame->move(left, top);
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Host* host, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  Host& chosen = ChooseHost(host, m_ownHost, this, [this] { Render(); });
+  m_wb = std::make_unique<Workbench>(chosen);
+  m_digitFilter = std::make_unique<DigitKeyFilter>(chosen, nullptr);
+
+  setObjectName(QStringLiteral("Statistics"));
+  setWindowTitle(QStringLiteral("Kalvemir"));
+  SetBackground(this, kBackground);
+
+  BuildMenus();
+  BuildControls();
+  StartUp(*m_wb);
+  Render();
+}
+
+StatisticsWindow::~StatisticsWindow() {
+  // The controls go first, while the model they report to still exists.
+  m_closing = true;
+  delete takeCentralWidget();
+}
+
+// ---------------------------------------------------------------------------------
+// Construction
+
+QAction* StatisticsWindow::AddItem(QMenu* menu, Command command, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(Name(command));
+  m_actions[static_cast<std::size_t>(command)] = action;
+  return action;
+}
+
+QMenu* StatisticsWindow::AddSubmenu(QWidget* parent, Command command, const QString& caption) {
+  auto* menu = new QMenu(caption, parent);
+  menu->setObjectName(Name(command));
+  menu->menuAction()->setObjectName(Name(command));
+  if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
+    bar->addMenu(menu);
+  } else {
+    static_cast<QMenu*>(parent)->addMenu(menu);
+  }
+  m_actions[static_cast<std::size_t>(command)] = menu->menuAction();
+  return menu;
+}
+
+void StatisticsWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+
+  // Chart items draw nothing yet; they only show the model afterwards.
+  auto chartItem = [this](QMenu* menu, Command command, const QString& caption) {
+    connect(AddItem(menu, command, caption), &QAction::triggered, this, [this] { RunCommand([] {}); });
+  };
+  QMenu* chart = AddSubmenu(bar, Command::Chart, tr("Chart"));
+  QMenu* density = AddSubmenu(chart, Command::Density, tr("density"));
+  chartItem(density, Command::Histogram, tr("histogram"));
+  chartItem(density, Command::KernelDensity, tr("kernel"));
+  chartItem(density, Command::PDF, tr("PDF"));
+  QMenu* cumulative = AddSubmenu(chart, Command::Cumulative, tr("cumulative"));
+  chartItem(cumulative, Command::EDF, tr("EDF"));
+  chartItem(cumulative, Command::KernelCumulative, tr("kernel"));
+  chartItem(cumulative, Command::CDF, tr("CDF"));
+  chartItem(chart, Command::PPplot, tr("P-P"));
+  QMenu* qq = AddSubmenu(chart, Command::QQplot, tr("Q-Q"));
+  chartItem(qq, Command::QQdata, tr("data"));
+  chartItem(qq, Command::QQcentiles, tr("centiles"));
+  QMenu* bootstrap = AddSubmenu(chart, Command::BootstrapCharts, tr("bootstrap"));
+  chartItem(bootstrap, Command::VarMean, tr("variance vs mean"));
+  chartItem(bootstrap, Command::Centiles, tr("1st vs 99th centile"));
+  chartItem(bootstrap, Command::KurtSkew, tr("kurtosis vs skewness"));
+
+  QMenu* function = AddSubmenu(bar, Command::FunctionType, tr("Function"));
+  auto functionItem = [this](QMenu* menu, Command command, const QString& caption, FitFunction choice) {
+    QAction* action = AddItem(menu, command, caption);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, choice] { RunCommand([this, choice] { ChooseFunction(*m_wb, choice); }); });
+  };
+  functionItem(function, Command::CDFfit, tr("CDF"), FitFunction::CDF);
+  functionItem(function, Command::QFfit, tr("QF"), FitFunction::QF);
+
+  QMenu* penalty = AddSubmenu(bar, Command::Penalty, tr("Penalty"));
+  auto penaltyItem = [this](QMenu* menu, Command command, const QString& caption, PenaltyKind choice) {
+    QAction* action = AddItem(menu, command, caption);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, choice] { RunCommand([this, choice] { ChoosePenalty(*m_wb, choice); }); });
+  };
+  penaltyItem(penalty, Command::CramerVonMises, QStringLiteral("Cram\u00e9r-von Mises"), PenaltyKind::CramerVonMises);
+  penaltyItem(penalty, Command::AndersonDarling, tr("Anderson-Darling"), PenaltyKind::AndersonDarling);
+  penaltyItem(penalty, Command::KolmogorovSmirnov, tr("Kolmogorov-Smirnov"), PenaltyKind::KolmogorovSmirnov);
+
+  QMenu* distribution = AddSubmenu(bar, Command::Distribution, tr("Distribution"));
+  for (const DistributionInfo& info : Catalogue()) {
+    QAction* action = distribution->addAction(FromUtf8(info.MenuCaption));
+    action->setObjectName(FromUtf8(info.MenuItem));
+    action->setCheckable(true);
+    const DistributionId id = info.Id;
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand([this, id] { FitCommand(*m_wb, id); }); });
+    m_distributionItems[static_cast<std::size_t>(id)] = action;
+  }
+
+  // History and Time Series act directly from the menu bar.
+  QAction* history = bar->addAction(tr("History"));
+  history->setObjectName(Name(Command::History));
+  m_actions[static_cast<std::size_t>(Command::History)] = history;
+  connect(history, &QAction::triggered, this, [this] { RunCommand([] {}); });
+  QAction* timeSeries = bar->addAction(tr("Time Series"));
+  timeSeries->setObjectName(Name(Command::TimeSeries));
+  m_actions[static_cast<std::size_t>(Command::TimeSeries)] = timeSeries;
+  connect(timeSeries, &QAction::triggered, this, [this] { RunCommand([] {}); });
+
+  QMenu* help = AddSubmenu(bar, Command::Help, tr("Help"));
+  for (int p = 0; p < kHelpPageCount; ++p) {
+    const auto page = static_cast<HelpPage>(p);
+    QAction* action = help->addAction(QString::fromUtf8(HelpInfo(page).MenuCaption));
+    action->setObjectName(QString::fromLatin1(HelpInfo(page).MenuItem));
+    connect(action, &QAction::triggered, this, [this, page] { ShowHelp(page); });
+  }
+}
+
+QPushButton* StatisticsWindow::AddButton(Command command, const QString& caption, const QString& tooltip) {
+  auto* button = new QPushButton(caption, m_background);
+  button->setObjectName(Name(command));
+  button->setToolTip(tooltip);
+  button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::TabFocus);
+  m_widgets[static_cast<std::size_t>(command)] = button;
+  return button;
+}
+
+void StatisticsWindow::BuildControls() {
+  m_background = new QWidget(this);
+  m_background->setObjectName(QStringLiteral("background"));
+  m_background->setMouseTracking(true);
+  m_background->installEventFilter(this);
+  setCentralWidget(m_background);
+
+  const Geometry g = MeasureGeometry(fontMetrics());
+
+  // Data grid at the left, results panel beside it.
+  m_grid = new DataGrid(g.RowHeight, g.GridBoxWidth, m_background);
+  m_grid->move(g.Margin, g.Margin);
+  m_widgets[static_cast<std::size_t>(Command::GridScroll)] = m_grid->ScrollBar();
+  connect(m_grid, &DataGrid::scrolled, this, [this](int position) {
+    RunCommand([this, position] { ScrollGrid(*m_wb, position); });
+  });
+
+  m_panel = new ResultsPanelFrame(g.Panel, m_background);
+  m_panel->move(m_grid->geometry().right() + 1 + 2 * g.Margin, g.Margin);
+  m_panel->installEventFilter(this);
+
+  // Chart area: the seven canvases share one place, the pointer readout to the left
+  // of and below it.
+  const int canvasLeft = m_panel->geometry().right() + 1 + g.ReadoutWidth + 2 * g.Margin;
+  const int canvasTop = 420 / kTwipsPerPixel;
+  for (int i = 0; i < kCanvasCount; ++i) {
+    auto* canvas = new CanvasWidget(FromUtf8(CanvasName(static_cast<Canvas>(i))), m_background);
+    canvas->move(canvasLeft, canvasTop);
+    canvas->hide();
+    m_canvases[static_cast<std::size_t>(i)] = canvas;
+  }
+  const int canvasBottom = canvasTop + kCanvasPixels;
+  const int windowWidth = canvasLeft + kCanvasPixels + g.Margin + 4;
+
+  m_bandwidth = new BandwidthStrip(QStringLiteral("Bandwidth"), g.RowHeight, m_background);
+  m_cumulativeBandwidth = new BandwidthStrip(QStringLiteral("CumulativeBandwidth"), g.RowHeight, m_background);
+  for (BandwidthStrip* strip : {m_bandwidth, m_cumulativeBandwidth}) {
+    strip->move(canvasLeft, std::max(0, canvasTop - 360 / kTwipsPerPixel));
+  }
+  m_widgets[static_cast<std::size_t>(Command::BandwidthFrame)] = m_bandwidth;
+  m_widgets[static_cast<std::size_t>(Command::CumulativeBandwidthFrame)] = m_cumulativeBandwidth;
+
+  auto redLabel = [this](const QString& name, const QString& text) {
+    auto* label = new QLabel(text, m_background);
+    label->setObjectName(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kWarningText);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    label->hide();
+    return label;
+  };
+  const int labelHeight = fontMetrics().height() + 2;
+  m_pointsAbove = redLabel(QStringLiteral("lblPointsAbove"), tr("0 points above plot range"));
+  m_pointsAbove->setGeometry(canvasLeft, std::max(0, canvasTop - 240 / kTwipsPerPixel), 5295 / kTwipsPerPixel, labelHeight);
+  m_pointsBelow = redLabel(QStringLiteral("lblPointsBelow"), tr("0 points below plot range"));
+  m_pointsBelow->setGeometry(canvasLeft, canvasBottom, 5295 / kTwipsPerPixel, labelHeight);
+
+  m_xAxis = MakeDisplayBox(QStringLiteral("txtXaxis"), m_background);
+  m_yAxis = MakeDisplayBox(QStringLiteral("txtYaxis"), m_background);
+  for (QLineEdit* readout : {m_xAxis, m_yAxis}) {
+    readout->setAlignment(Qt::AlignCenter);
+    SetBoxColour(readout, kReadout);
+    readout->resize(g.ReadoutWidth, g.RowHeight);
+    readout->hide();
+  }
+  m_xAxis->move(canvasLeft, canvasBottom + 2);
+  m_yAxis->move(canvasLeft - g.ReadoutWidth - 2, canvasTop);
+
+  // The busy label sits in the chart area, which is empty while a paste runs.
+  m_pleaseWait = redLabel(QStringLiteral("lblPleaseWait"), tr("This may take a while, please wait"));
+  QFont bold = m_pleaseWait->font();
+  bold.setBold(true);
+  m_pleaseWait->setFont(bold);
+  m_pleaseWait->setGeometry(canvasLeft, canvasTop + kCanvasPixels / 2 - labelHeight, kCanvasPixels, 2 * labelHeight);
+
+  // Command buttons in one row along the bottom, spread over the window's width.
+  const int contentBottom = std::max({m_grid->geometry().bottom() + 1, m_panel->geometry().bottom() + 1,
+                                      canvasBottom + 2 + g.RowHeight});
+  const int buttonTop = contentBottom + g.Margin + 4;
+  struct ButtonSpec {
+    Command Which;
+    const char* Caption;
+    const char* Tooltip;
+  };
+  const ButtonSpec buttons[6] = {
+      {Command::Paste, "Paste", "Pastes data from Clipboard to grid"},
+      {Command::Bootstrap, "Bootstrap", "Define boostrap parameters"},
+      {Command::EVA, "EVA", "Define extreme values"},
+      {Command::Refresh, "Refresh", "Clear all charts"},
+      {Command::Clear, "Clear", "Clear grid of all data"},
+      {Command::Quit, "Quit", "Exit software"},
+  };
+  const int spacing = (windowWidth - 2 * g.Margin - 6 * g.ButtonWidth) / 5;
+  for (int i = 0; i < 6; ++i) {
+    QPushButton* button = AddButton(buttons[i].Which, tr(buttons[i].Caption), tr(buttons[i].Tooltip));
+    button->setGeometry(g.Margin + i * (g.ButtonWidth + spacing), buttonTop, g.ButtonWidth, g.ButtonHeight);
+  }
+  m_evaButton = static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::EVA)]);
+  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Paste)]), &QPushButton::clicked, this,
+          [this] { RunCommand([this] { Paste(*m_wb); }); });
+  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Bootstrap)]), &QPushButton::clicked,
+          this, [this] { RunCommand([this] { ToggleBootstrapFrame(*m_wb); }); });
+  connect(m_evaButton, &QPushButton::clicked, this, [this] { RunCommand([this] { ToggleEvaFrame(*m_wb); }); });
+  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Refresh)]), &QPushButton::clicked,
+          this, [this] { RunCommand([this] { Refresh(*m_wb); }); });
+  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Clear)]), &QPushButton::clicked, this,
+          [this] { RunCommand([this] { Clear(*m_wb); }); });
+  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Quit)]), &QPushButton::clicked, this,
+          &StatisticsWindow::QuitClicked);
+
+  // Pop-up frames over their buttons.
+  m_bootstrapFrame = new BootstrapFrame(m_background);
+  m_evaFrame = new EvaFrame(m_background);
+  PlaceOver(m_bootstrapFrame, m_widgets[static_cast<std::size_t>(Command::Bootstrap)], windowWidth);
+  PlaceOver(m_evaFrame, m_evaButton, windowWidth);
+  m_bootstrapFrame->installEventFilter(this);
+  m_evaFrame->installEventFilter(this);
+  m_widgets[static_cast<std::size_t>(Command::BootstrapStart)] = m_bootstrapFrame->Start();
+  m_widgets[static_cast<std::size_t>(Command::UseExceedanceData)] = m_evaFrame->UseExceedanceData();
+  m_widgets[static_cast<std::size_t>(Command::UsePeriodData)] = m_evaFrame->UsePeriodData();
+  m_digitFilter->Install(m_bootstrapFrame->Trials());
+  m_digitFilter->Install(m_bootstrapFrame->Confidence());
+
+  // What the user types into the frames' boxes is model state.
+  auto keepText = [this](QLineEdit* box, std::string PopupFrames::*field) {
+    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+      if (!m_rendering) (m_wb->frames.*field) = text.toStdString();
+    });
+  };
+  keepText(m_bootstrapFrame->Trials(), &PopupFrames::BootstrapTrials);
+  keepText(m_bootstrapFrame->Confidence(), &PopupFrames::BootstrapConfidence);
+  keepText(m_evaFrame->Limit(), &PopupFrames::Limit);
+  keepText(m_evaFrame->Period(), &PopupFrames::Period);
+
+  // Stacking: frames over the panel, the readouts and the busy label over everything.
+  m_bootstrapFrame->raise();
+  m_evaFrame->raise();
+  m_xAxis->raise();
+  m_yAxis->raise();
+  m_pleaseWait->raise();
+
+  const int windowHeight = buttonTop + g.ButtonHeight + g.Margin;
+  m_background->setFixedSize(windowWidth, windowHeight);
+  setFixedSize(windowWidth, windowHeight + menuBar()->sizeHint().height());
+}
+
+// ---------------------------------------------------------------------------------
+// Rendering
+
+void StatisticsWindow::Render() {
+  if (m_rendering || m_closing) return;
+  m_rendering = true;
+  m_panel->Render(m_wb->panel);
+  m_grid->Render(m_wb->dataset, m_wb->commands.IsEnabled(Command::GridScroll));
+  RenderCommands();
+  RenderFrames();
+  RenderCharts();
+  m_pleaseWait->setVisible(m_wb->PleaseWaitVisible);
+  m_rendering = false;
+}
+
+void StatisticsWindow::RenderCommands() {
+  const CommandStates& states = m_wb->commands;
+  for (int i = 0; i < kCommandCount; ++i) {
+    const auto command = static_cast<Command>(i);
+    if (command == Command::GridScroll) continue;  // the grid renders its scroll bar
+    const bool enabled = states.IsEnabled(command);
+    if (QAction* action = m_actions[static_cast<std::size_t>(i)]) {
+      action->setEnabled(enabled);
+      if (action->isCheckable()) action->setChecked(states.IsChecked(command));
+    }
+    if (QWidget* widget = m_widgets[static_cast<std::size_t>(i)]) widget->setEnabled(enabled);
+  }
+  for (std::size_t d = 0; d < m_distributionItems.size(); ++d) {
+    m_distributionItems[d]->setChecked(states.DistributionChecked[d]);
+  }
+  const QString evaCaption = QString::fromStdString(states.EvaCaption);
+  if (m_evaButton->text() != evaCaption) m_evaButton->setText(evaCaption);
+  m_evaButton->setToolTip(QString::fromStdString(states.EvaTooltip));
+}
+
+void StatisticsWindow::RenderFrames() {
+  const PopupFrames& frames = m_wb->frames;
+  m_bootstrapFrame->setVisible(frames.BootstrapVisible);
+  m_bootstrapFrame->setEnabled(frames.BootstrapEnabled);
+  SetBoxText(m_bootstrapFrame->Trials(), QString::fromStdString(frames.BootstrapTrials));
+  SetBoxText(m_bootstrapFrame->Confidence(), QString::fromStdString(frames.BootstrapConfidence));
+  m_evaFrame->setVisible(frames.EvaVisible);
+  m_evaFrame->setEnabled(frames.EvaEnabled);
+  SetBoxText(m_evaFrame->Limit(), QString::fromStdString(frames.Limit));
+  SetBoxText(m_evaFrame->Period(), QString::fromStdString(frames.Period));
+}
+
+void StatisticsWindow::RenderCharts() {
+  const ChartArea& charts = m_wb->charts;
+  for (std::size_t i = 0; i < m_canvases.size(); ++i) {
+    const CanvasState& state = charts.Canvases[i];
+    CanvasWidget* canvas = m_canvases[i];
+    if (state.EraseCount != m_erasesShown[i]) {
+      canvas->Erase();
+      m_erasesShown[i] = state.EraseCount;
+    }
+    canvas->SetCrosshairVisible(state.CrosshairVisible);
+    canvas->setVisible(state.Visible);
+  }
+  m_bandwidth->setVisible(charts.BandwidthFrameVisible);
+  m_cumulativeBandwidth->setVisible(charts.CumulativeBandwidthFrameVisible);
+  m_pointsAbove->setVisible(charts.PointsAboveVisible);
+  m_pointsBelow->setVisible(charts.PointsBelowVisible);
+  m_xAxis->setVisible(charts.XaxisVisible);
+  m_yAxis->setVisible(charts.YaxisVisible);
+}
+
+// ---------------------------------------------------------------------------------
+// Commands
+
+void StatisticsWindow::RunCommand(const std::function<void()>& command) {
+  if (m_closing) return;
+  ++m_commandDepth;
+  command();
+  --m_commandDepth;
+  if (m_quitPending && m_commandDepth == 0) {
+    FinishQuit();
+    return;
+  }
+  Render();
+}
+
+void StatisticsWindow::ShowHelp(HelpPage page) {
+  QPointer<HelpWindow>& window = m_helpWindows[static_cast<std::size_t>(page)];
+  if (window.isNull()) {
+    window = new HelpWindow(page, this);
+    window->move(frameGeometry().topLeft() + QPoint(240 / kTwipsPerPixel, 240 / kTwipsPerPixel));
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+StatisticsWindow::QuitDecision StatisticsWindow::DecideQuit() {
+  if (m_closing || m_quitPending) return QuitDecision::Deferred;
+  const bool end = Quit(*m_wb);
+  if (!end) {
+    Render();
+    return QuitDecision::Cancelled;
+  }
+  if (m_commandDepth > 0 || m_wb->fit.Running) {
+    // A computation is processing events below us: it sees QuitRequested at its next
+    // event point and returns; RunCommand then closes the window.
+    m_quitPending = true;
+    return QuitDecision::Deferred;
+  }
+  return QuitDecision::Now;
+}
+
+void StatisticsWindow::QuitClicked() {
+  if (DecideQuit() == QuitDecision::Now) FinishQuit();
+}
+
+void StatisticsWindow::FinishQuit() {
+  m_closing = true;
+  CloseOtherWindows();
+  close();
+}
+
+void StatisticsWindow::CloseOtherWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->close();
+  }
+}
+
+void StatisticsWindow::closeEvent(QCloseEvent* event) {
+  if (m_closing) {
+    event->accept();
+    return;
+  }
+  // The window manager's close is the Quit button.
+  if (DecideQuit() == QuitDecision::Now) {
+    m_closing = true;
+    CloseOtherWindows();
+    event->accept();
+    return;
+  }
+  event->ignore();
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && !m_closing) {
+    if (watched == m_background) {
+      RunCommand([this] { PointerOverBackground(*m_wb); });
+    } else if (watched == m_panel || watched == m_bootstrapFrame || watched == m_evaFrame) {
+      RunCommand([this] { PointerOverPanelOrFrame(*m_wb); });
+      // Handled here: the move must not travel on to the background behind the frame.
+      event->accept();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kalvemir::ui

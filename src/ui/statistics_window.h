@@ -1,0 +1,115 @@
+// Kalvemir - the main window "Statistics": grid, results panel, chart area, buttons,
+// menus and the two pop-up frames. It shows the Workbench and sends every user action
+// to a Workbench command.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/chart_area.h"
+#include "app/command_state.h"
+#include "ui/help_window.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace kalvemir {
+class Host;
+struct Workbench;
+}  // namespace kalvemir
+
+namespace kalvemir::ui {
+
+class BandwidthStrip;
+class BootstrapFrame;
+class CanvasWidget;
+class DataGrid;
+class DigitKeyFilter;
+class EvaFrame;
+class QtHost;
+class ResultsPanelFrame;
+
+class StatisticsWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Without a host the window talks to the desktop itself (message boxes, clipboard,
+  // event loop); tests pass their own.
+  explicit StatisticsWindow(Host* host = nullptr, QWidget* parent = nullptr);
+  ~StatisticsWindow() override;
+
+  Workbench& Model() { return *m_wb; }
+  const Workbench& Model() const { return *m_wb; }
+
+  // Shows the whole model: panel, grid, command states, frames, chart area.
+  void Render();
+
+  // Runs a command and then shows the model. A command may process events (a fit
+  // once per iteration); a Quit confirmed meanwhile is carried out only once the
+  // outermost command has returned, so nothing is torn down under a running computation.
+  void RunCommand(const std::function<void()>& command);
+
+  // Quit was confirmed while a command ran; the window closes when it returns.
+  bool QuitPending() const { return m_quitPending; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class QuitDecision { Cancelled, Deferred, Now };
+
+  void BuildMenus();
+  void BuildControls();
+  QAction* AddItem(QMenu* menu, Command command, const QString& caption);
+  QMenu* AddSubmenu(QWidget* parent, Command command, const QString& caption);
+  QPushButton* AddButton(Command command, const QString& caption, const QString& tooltip);
+  void ShowHelp(HelpPage page);
+
+  QuitDecision DecideQuit();
+  void QuitClicked();
+  void FinishQuit();
+  void CloseOtherWindows();
+
+  void RenderCommands();
+  void RenderFrames();
+  void RenderCharts();
+
+  std::unique_ptr<QtHost> m_ownHost;
+  std::unique_ptr<Workbench> m_wb;
+  std::unique_ptr<DigitKeyFilter> m_digitFilter;
+
+  std::array<QAction*, kCommandCount> m_actions{};  // menus (their menu action) and items
+  std::array<QWidget*, kCommandCount> m_widgets{};  // buttons and frames
+  std::array<QAction*, 20> m_distributionItems{};
+
+  QWidget* m_background = nullptr;
+  DataGrid* m_grid = nullptr;
+  ResultsPanelFrame* m_panel = nullptr;
+  BootstrapFrame* m_bootstrapFrame = nullptr;
+  EvaFrame* m_evaFrame = nullptr;
+  BandwidthStrip* m_bandwidth = nullptr;
+  BandwidthStrip* m_cumulativeBandwidth = nullptr;
+  std::array<CanvasWidget*, kCanvasCount> m_canvases{};
+  std::array<int, kCanvasCount> m_erasesShown{};
+  QLabel* m_pleaseWait = nullptr;
+  QLabel* m_pointsAbove = nullptr;
+  QLabel* m_pointsBelow = nullptr;
+  QLineEdit* m_xAxis = nullptr;
+  QLineEdit* m_yAxis = nullptr;
+  QPushButton* m_evaButton = nullptr;
+  std::array<QPointer<HelpWindow>, kHelpPageCount> m_helpWindows{};
+
+  bool m_rendering = false;
+  int m_commandDepth = 0;
+  bool m_quitPending = false;
+  bool m_closing = false;
+};
+
+}  // namespace kalvemir::ui
