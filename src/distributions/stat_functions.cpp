@@ -71,6 +71,7 @@ double BetaFraction(double t, double p, double q, MessageSink* messages) {
 }  // namespace
 
 double GammaFunction(double x, MessageSink* messages) {
+  if (!std::isfinite(x)) Fail("gamma function of a non-finite argument");
   if (x <= 0.0 && x == std::floor(x)) {
     ShowError(messages, "Gamma(" + PlainNumber(x) + ") is infinite");
     Fail("gamma function at a pole");
