@@ -13,4 +13,13 @@ struct Workbench;
 // events once per iteration; a Quit confirmed meanwhile ends the fit cleanly.
 void FitCommand(Workbench& wb, DistributionId id);
 
+// The checks after a fit: ChiSquared over the bins with a positive expected count and
+// the reliability from the chi-squared CDF ("n/a" below 0.01 %, without the CDF when the
+// degrees of freedom are below 1 or above 282, and when `expected_counts_valid` is false
+// or the calculation fails; amber below 5 %), then the amber marks of a fitted 1st or
+// 99th centile more than 5 % of the data range from the calculated one and of fitted
+// bounds that exclude the smallest or largest value. Reads wb.fit.BinExpected and
+// wb.fit.DegreesOfFreedom and the texts of the panel.
+void HighlightProblems(Workbench& wb, bool expected_counts_valid = true);
+
 }  // namespace kalvemir
