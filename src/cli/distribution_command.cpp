@@ -1,0 +1,127 @@
+// Kalvemir - kalvemir-cli cdf|qf|pdf: one distribution function at one point.
+#include "cli/distribution_command.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <string_view>
+
+#include "cli/json_writer.h"
+#include "distributions/catalogue.h"
+#include "distributions/distribution_context.h"
+#include "distributions/message_sink.h"
+#include "distributions/numerical_failure.h"
+
+namespace kalvemir::cli {
+namespace {
+
+constexpr const char* kUsage = "usage: kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n";
+
+struct Message {
+  const char* icon;
+  std::string text;
+};
+
+// Collects what the gamma function shows, in order.
+class CollectingSink : public MessageSink {
+ public:
+  void ShowInformation(const std::string& text) override { messages.push_back({"information", text}); }
+  void ShowError(const std::string& text) override { messages.push_back({"error", text}); }
+  std::vector<Message> messages;
+};
+
+// The whole argument must be one finite number ("inf", "nan" and "1e999" are not; an
+// underflowing "1e-999" reads as 0).
+bool ParseNumber(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+int UsageError(std::ostream& err, const std::string& problem) {
+  err << "kalvemir-cli: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+std::string ParameterList(const DistributionInfo& info) {
+  std::string names;
+  for (int k = 0; k < info.ParameterCount; ++k) {
+    if (k > 0) names += ' ';
+    names += ParameterName(info.Parameters[k]);
+  }
+  return names;
+}
+
+}  // namespace
+
+int RunDistributionCommand(const std::string& verb, const std::vector<std::string>& args, std::ostream& out,
+                           std::ostream& err) {
+  if (verb != "cdf" && verb != "qf" && verb != "pdf") return UsageError(err, "unknown command " + verb);
+
+  std::vector<std::string> positional;
+  double mean = 0.0;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--mean") {
+      if (i + 1 >= args.size()) return UsageError(err, "--mean needs a value");
+      if (!ParseNumber(args[++i], mean)) return UsageError(err, "not a number: " + args[i]);
+    } else if (arg.rfind("--mean=", 0) == 0) {
+      if (!ParseNumber(arg.substr(7), mean)) return UsageError(err, "not a number: " + arg.substr(7));
+    } else if (arg.rfind("--", 0) == 0) {
+      return UsageError(err, "unknown option " + arg);
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.empty()) return UsageError(err, "missing DIST");
+  const DistributionInfo* info = FindByStem(positional[0]);
+  if (info == nullptr) return UsageError(err, "unknown distribution " + positional[0]);
+  if (positional.size() < 2) return UsageError(err, std::string("missing ") + (verb == "qf" ? "F" : "X"));
+  const std::size_t given = positional.size() - 2;
+  if (given != static_cast<std::size_t>(info->ParameterCount)) {
+    return UsageError(err, std::string(info->Stem) + " takes " + std::to_string(info->ParameterCount) +
+                               " parameters (" + ParameterList(*info) + "), " + std::to_string(given) +
+                               " given");
+  }
+  double x = 0.0;
+  if (!ParseNumber(positional[1], x)) return UsageError(err, "not a number: " + positional[1]);
+  double parameters[4] = {0.0, 0.0, 0.0, 0.0};
+  for (std::size_t k = 0; k < given; ++k) {
+    if (!ParseNumber(positional[k + 2], parameters[k])) {
+      return UsageError(err, "not a number: " + positional[k + 2]);
+    }
+  }
+
+  CollectingSink sink;
+  DistributionContext ctx;
+  ctx.Mean = mean;
+  ctx.Messages = &sink;
+  const DistributionFunction function = verb == "cdf" ? info->Cdf : verb == "qf" ? info->Qf : info->Pdf;
+
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("distribution").String(info->Stem);
+  json.Key("function").String(verb);
+  try {
+    const double value = function(ctx, x, parameters);
+    json.Key("value").Number(value);
+  } catch (const NumericalFailure& failure) {
+    json.Key("failure").String(failure.what());
+  }
+  json.Key("parameters_after").BeginArray();
+  for (int k = 0; k < info->ParameterCount; ++k) json.Number(parameters[k]);
+  json.EndArray();
+  json.Key("overflow_flag").Bool(ctx.OverflowFlag);
+  json.Key("weibull_density_failed").Bool(ctx.WeibullDensityFailed);
+  json.Key("messages").BeginArray();
+  for (const Message& message : sink.messages) {
+    json.BeginObject().Key("icon").String(message.icon).Key("text").String(message.text).EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  out << json.Text() << "\n";
+  return 0;
+}
+
+}  // namespace kalvemir::cli
