@@ -467,7 +467,7 @@ StatisticsWindow::QuitDecision StatisticsWindow::DecideQuit() {
     Render();
     return QuitDecision::Cancelled;
   }
-  if (m_commandDepth > 0 || m_wb->fit.Running) {
+  if (m_commandDepth > 0) {
     // A computation is processing events below us: it sees QuitRequested at its next
     // event point and returns; RunCommand then closes the window.
     m_quitPending = true;
