@@ -139,7 +139,9 @@ double GeneralisedParetoQF(DistributionContext&, double F, double Alpha, double 
 
 // --- Hosking ------------------------------------------------------------------------
 
-HoskingBounds HoskingSupport(double Alpha, double Beta, double Delta1, double Delta2) {
+namespace {
+
+HoskingBounds ComputeHoskingSupport(double Alpha, double Beta, double Delta1, double Delta2) {
   // Each later rule overrides the earlier value of the same bound.
   HoskingBounds bounds{-1e308, 1e308};
   if (Delta1 > 0.0 && Delta2 > 0.0) {
@@ -152,6 +154,28 @@ HoskingBounds HoskingSupport(double Alpha, double Beta, double Delta1, double De
   }
   if (Delta1 > 0.0 && Delta2 <= 0.0) bounds.Upper = Add(Alpha, Div(Beta, Delta1));
   if (Delta2 <= 0.0 && Delta1 < 0.0) bounds.Lower = Add(Alpha, Div(Beta, Delta1));
+  return bounds;
+}
+
+// The CDF and the density test the bounds at every point, with the same parameters for
+// a whole fit evaluation or curve: the last bounds are kept per thread.
+struct HoskingMemo {
+  double parameters[4];
+  HoskingBounds bounds;
+  bool valid = false;
+};
+thread_local HoskingMemo hosking_memo;
+
+}  // namespace
+
+HoskingBounds HoskingSupport(double Alpha, double Beta, double Delta1, double Delta2) {
+  HoskingMemo& memo = hosking_memo;
+  if (memo.valid && memo.parameters[0] == Alpha && memo.parameters[1] == Beta && memo.parameters[2] == Delta1 &&
+      memo.parameters[3] == Delta2) {
+    return memo.bounds;
+  }
+  const HoskingBounds bounds = ComputeHoskingSupport(Alpha, Beta, Delta1, Delta2);
+  memo = {{Alpha, Beta, Delta1, Delta2}, bounds, true};
   return bounds;
 }
 

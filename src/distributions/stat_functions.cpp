@@ -40,20 +40,30 @@ double BetaFraction(double t, double p, double q, MessageSink* messages) {
   a[0] = 1.0;
   b[0] = Div(Mul(p, Add(Sub(p, Mul(pq, t)), 1.0)), Add(p, 1.0));
   const double t2 = Mul(t, t);
+  // The 25 levels are independent of each other: they are filled with plain arithmetic
+  // (which the compiler can pipeline) and checked once afterwards. That is as strict as
+  // checking every step: p, q, t, p + q and t^2 are finite here, so the divisors
+  // p + 2i - 1 and p + 2i + 1 are finite, and an overflow or a division by zero in any
+  // step leaves an infinity or a NaN in a_i, b_i or (p + 2i - 1)^2, which x * 0 turns
+  // into a NaN in `poison`.
+  double poison = 0.0;
   for (int i = 1; i <= kDepth; ++i) {
     const double di = i;
-    const double lower = Sub(Add(p, 2.0 * di), 1.0);  // p + 2i - 1
-    const double upper = Add(Add(p, 2.0 * di), 1.0);  // p + 2i + 1
-    double numerator = Mul(t2, di);
-    numerator = Mul(numerator, Sub(Add(pq, di), 1.0));
-    numerator = Mul(numerator, Sub(Add(p, di), 1.0));
-    numerator = Mul(numerator, Sub(q, di));
-    a[i] = Div(numerator, Mul(lower, lower));
-    const double first = Div(Mul(Mul(t, di), Sub(q, di)), lower);
-    const double inner = Sub(Add(Add(p, 1.0), Mul(di, Sub(2.0, t))), Mul(pq, t));
-    const double second = Div(Mul(Add(p, di), inner), upper);
-    b[i] = Add(Add(di, first), second);
+    const double lower = (p + 2.0 * di) - 1.0;  // p + 2i - 1
+    const double upper = (p + 2.0 * di) + 1.0;  // p + 2i + 1
+    const double lower2 = lower * lower;
+    double numerator = t2 * di;
+    numerator = numerator * ((pq + di) - 1.0);
+    numerator = numerator * ((p + di) - 1.0);
+    numerator = numerator * (q - di);
+    a[i] = numerator / lower2;
+    const double first = ((t * di) * (q - di)) / lower;
+    const double inner = ((p + 1.0) + di * (2.0 - t)) - pq * t;
+    const double second = ((p + di) * inner) / upper;
+    b[i] = (di + first) + second;
+    poison += a[i] * 0.0 + b[i] * 0.0 + lower2 * 0.0;
   }
+  if (poison != 0.0) Fail("overflow or division by zero in the incomplete beta fraction");
   double r = Div(a[kDepth], b[kDepth]);
   for (int i = kDepth - 1; i >= 0; --i) {
     const double denominator = Add(b[i], r);
@@ -67,6 +77,33 @@ double BetaFraction(double t, double p, double q, MessageSink* messages) {
   result = Div(result, GammaFunction(p, messages));
   return Div(result, GammaFunction(q, messages));
 }
+
+// Gamma(x) for x that is neither a pole nor beyond 141.
+double LanczosGamma(double x) {
+  const double y = std::fabs(x);
+  double series = kLanczos[0];
+  for (int i = 1; i <= 6; ++i) series = Add(series, Div(kLanczos[i], Add(y, i)));
+  double g = Div(Sqrt(2.0 * kPi), y);
+  g = Mul(g, series);
+  g = Mul(g, Pow(Add(y, 5.5), Add(y, 0.5)));
+  g = Mul(g, Exp(-Add(y, 5.5)));
+  if (x > 0.0) return g;
+  // Reflection: Gamma(x) = -pi / (y Gamma(y) sin(pi y)) for negative non-integer x.
+  return Div(-kPi, Mul(Mul(y, g), Checked(std::sin(Mul(kPi, y)))));
+}
+
+// A fit evaluates one distribution thousands of times with the same parameters, so the
+// same few gamma values are asked for again and again (beta-I and Fisher need three per
+// point). The last results are kept per thread. Only values are kept: a pole or an
+// overflow is found again, and its message shown again, at every call.
+struct GammaMemo {
+  static constexpr int kEntries = 4;
+  double x[kEntries];
+  double value[kEntries];
+  int next = 0;
+  int size = 0;
+};
+thread_local GammaMemo gamma_memo;
 
 }  // namespace
 
@@ -82,16 +119,15 @@ double GammaFunction(double x, MessageSink* messages) {
               "are too large. Try another distribution.");
     Fail("division by zero");
   }
-  const double y = std::fabs(x);
-  double series = kLanczos[0];
-  for (int i = 1; i <= 6; ++i) series = Add(series, Div(kLanczos[i], Add(y, i)));
-  double g = Div(Sqrt(2.0 * kPi), y);
-  g = Mul(g, series);
-  g = Mul(g, Pow(Add(y, 5.5), Add(y, 0.5)));
-  g = Mul(g, Exp(-Add(y, 5.5)));
-  if (x > 0.0) return g;
-  // Reflection: Gamma(x) = -pi / (y Gamma(y) sin(pi y)) for negative non-integer x.
-  return Div(-kPi, Mul(Mul(y, g), Checked(std::sin(Mul(kPi, y)))));
+  for (int i = 0; i < gamma_memo.size; ++i) {
+    if (gamma_memo.x[i] == x) return gamma_memo.value[i];
+  }
+  const double value = LanczosGamma(x);
+  gamma_memo.x[gamma_memo.next] = x;
+  gamma_memo.value[gamma_memo.next] = value;
+  gamma_memo.next = (gamma_memo.next + 1) % GammaMemo::kEntries;
+  if (gamma_memo.size < GammaMemo::kEntries) ++gamma_memo.size;
+  return value;
 }
 
 double ErrorFunction(double x) {
