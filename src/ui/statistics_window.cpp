@@ -304,32 +304,24 @@ void StatisticsWindow::BuildControls() {
     Command Which;
     const char* Caption;
     const char* Tooltip;
+    std::function<void()> Action;
   };
   const ButtonSpec buttons[6] = {
-      {Command::Paste, "Paste", "Pastes data from Clipboard to grid"},
-      {Command::Bootstrap, "Bootstrap", "Define boostrap parameters"},
-      {Command::EVA, "EVA", "Define extreme values"},
-      {Command::Refresh, "Refresh", "Clear all charts"},
-      {Command::Clear, "Clear", "Clear grid of all data"},
-      {Command::Quit, "Quit", "Exit software"},
+      {Command::Paste, "Paste", "Pastes data from Clipboard to grid", [this] { RunCommand([this] { Paste(*m_wb); }); }},
+      {Command::Bootstrap, "Bootstrap", "Define boostrap parameters",
+       [this] { RunCommand([this] { ToggleBootstrapFrame(*m_wb); }); }},
+      {Command::EVA, "EVA", "Define extreme values", [this] { RunCommand([this] { ToggleEvaFrame(*m_wb); }); }},
+      {Command::Refresh, "Refresh", "Clear all charts", [this] { RunCommand([this] { Refresh(*m_wb); }); }},
+      {Command::Clear, "Clear", "Clear grid of all data", [this] { RunCommand([this] { Clear(*m_wb); }); }},
+      {Command::Quit, "Quit", "Exit software", [this] { QuitClicked(); }},
   };
   const int spacing = (windowWidth - 2 * g.Margin - 6 * g.ButtonWidth) / 5;
   for (int i = 0; i < 6; ++i) {
     QPushButton* button = AddButton(buttons[i].Which, tr(buttons[i].Caption), tr(buttons[i].Tooltip));
     button->setGeometry(g.Margin + i * (g.ButtonWidth + spacing), buttonTop, g.ButtonWidth, g.ButtonHeight);
+    connect(button, &QPushButton::clicked, this, buttons[i].Action);
+    if (buttons[i].Which == Command::EVA) m_evaButton = button;
   }
-  m_evaButton = static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::EVA)]);
-  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Paste)]), &QPushButton::clicked, this,
-          [this] { RunCommand([this] { Paste(*m_wb); }); });
-  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Bootstrap)]), &QPushButton::clicked,
-          this, [this] { RunCommand([this] { ToggleBootstrapFrame(*m_wb); }); });
-  connect(m_evaButton, &QPushButton::clicked, this, [this] { RunCommand([this] { ToggleEvaFrame(*m_wb); }); });
-  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Refresh)]), &QPushButton::clicked,
-          this, [this] { RunCommand([this] { Refresh(*m_wb); }); });
-  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Clear)]), &QPushButton::clicked, this,
-          [this] { RunCommand([this] { Clear(*m_wb); }); });
-  connect(static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Quit)]), &QPushButton::clicked, this,
-          &StatisticsWindow::QuitClicked);
 
   // Pop-up frames over their buttons.
   m_bootstrapFrame = new BootstrapFrame(m_background);
