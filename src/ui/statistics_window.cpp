@@ -300,13 +300,13 @@ void StatisticsWindow::BuildControls() {
   const int contentBottom = std::max({m_grid->geometry().bottom() + 1, m_panel->geometry().bottom() + 1,
                                       canvasBottom + 2 + g.RowHeight});
   const int buttonTop = contentBottom + g.Margin + 4;
-  struct ButtonSpec {
+  struct ButtonRow {
     Command Which;
     const char* Caption;
     const char* Tooltip;
     std::function<void()> Action;
   };
-  const ButtonSpec buttons[6] = {
+  const ButtonRow buttons[6] = {
       {Command::Paste, "Paste", "Pastes data from Clipboard to grid", [this] { RunCommand([this] { Paste(*m_wb); }); }},
       {Command::Bootstrap, "Bootstrap", "Define boostrap parameters",
        [this] { RunCommand([this] { ToggleBootstrapFrame(*m_wb); }); }},
