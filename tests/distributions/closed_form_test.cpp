@@ -156,6 +156,19 @@ TEST(Hosking, BoundsOfTheSupport) {
   EXPECT_LT(HoskingCDF(ctx, 4.5, 0.0, 1.0, 0.2, 0.5), 1.0);
 }
 
+TEST(Hosking, BoundsFollowChangingParameters) {
+  // The bounds of the last parameters are kept; other parameters get their own.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_NEAR(HoskingSupport(0.0, 1.0, 0.2, 0.5).Upper, 5.0, 1e-15);
+    EXPECT_NEAR(HoskingSupport(0.0, 1.0, 0.25, 0.5).Upper, 4.0, 1e-15);
+    EXPECT_NEAR(HoskingSupport(1.0, 1.0, 0.25, 0.5).Upper, 5.0, 1e-15);
+    EXPECT_NEAR(HoskingSupport(1.0, 2.0, 0.25, 0.5).Upper, 9.0, 1e-15);
+  }
+  // A failing evaluation is not kept.
+  EXPECT_THROW(HoskingSupport(0.0, 1e308, 1e-300, 0.5), NumericalFailure);
+  EXPECT_THROW(HoskingSupport(0.0, 1e308, 1e-300, 0.5), NumericalFailure);
+}
+
 struct HoskingBoundsCase {
   double delta1;
   double delta2;

@@ -76,6 +76,20 @@ TEST(GammaFunction, BeyondRangeShowsOverflowMessageAndFails) {
   EXPECT_LT(GammaFunction(141.0, nullptr), 1.3463e241);
 }
 
+TEST(GammaFunction, RepeatedCallsGiveTheSameValueAndTheSameMessages) {
+  // Recent values are kept for the fits; failures are not, so each shows its message.
+  const double first = GammaFunction(3.7, nullptr);
+  for (double x : {0.5, 1.5, 2.5, 4.5, 5.5, 6.5}) GammaFunction(x, nullptr);
+  EXPECT_EQ(GammaFunction(3.7, nullptr), first);
+  EXPECT_EQ(GammaFunction(3.7, nullptr), first);
+  RecordingSink sink;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_THROW(GammaFunction(200.0, &sink), NumericalFailure);
+    EXPECT_THROW(GammaFunction(-2.0, &sink), NumericalFailure);
+  }
+  EXPECT_EQ(sink.errors.size(), 6u);
+}
+
 TEST(GammaFunction, WithoutMessageSinkStillFails) {
   EXPECT_THROW(GammaFunction(0.0, nullptr), NumericalFailure);
   EXPECT_THROW(GammaFunction(200.0, nullptr), NumericalFailure);
@@ -173,6 +187,9 @@ TEST(IncompleteBeta, LargeShapesFailThroughTheGammaFunction) {
   EXPECT_THROW(IncompleteBeta(0.5, 100, 50, &sink), NumericalFailure);
   ASSERT_EQ(sink.errors.size(), 1u);
   EXPECT_EQ(sink.errors[0].rfind("Gamma function overflow", 0), 0u);
+  // Overflow inside the levels of the fraction.
+  EXPECT_THROW(IncompleteBeta(0.5, 1e200, 1.0, nullptr), NumericalFailure);
+  EXPECT_THROW(IncompleteBeta(0.5, 1e160, 1e160, nullptr), NumericalFailure);
   // A zero denominator in the mirror test fails too.
   EXPECT_THROW(IncompleteBeta(0.5, -1, -1, nullptr), NumericalFailure);
 }
