@@ -50,7 +50,8 @@ TEST(Densities, GammaLogarithmicFormRoundsTheShape) {
   EXPECT_NEAR(GammaPDF(ctx, 300.0, 2.0, 150.4), GammaPDF(ctx, 300.0, 2.0, 149.6), 1e-15);
   // log10(1300) * 99.3 >= 308: whole shape 100, not 100.3.
   EXPECT_EQ(GammaPDF(ctx, 1300.0, 13.0, 100.3), GammaPDF(ctx, 1300.0, 13.0, 100.0 + 0.2));
-  // The spec's example: x = 1e5 with Kay = 100 takes the logarithmic form (and underflows).
+  // x = 1e5, Kay = 100: log10(x) * 99 = 495 >= 308, so the logarithmic form runs (x^99 of
+  // the direct form would overflow) and its tiny value underflows to 0.
   EXPECT_EQ(GammaPDF(ctx, 1e5, 1.0, 100.0), 0.0);
 }
 
