@@ -2,11 +2,11 @@
 #include "distributions/stat_functions.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "distributions/message_sink.h"
 #include "distributions/numerical_failure.h"
+#include "stats/number_text.h"
 
 namespace kalvemir {
 namespace {
@@ -16,16 +16,6 @@ namespace {
 constexpr double kLanczos[7] = {1.00000000019002,  76.1800917294715,   -86.5053203294168,
                                 24.0140982408309,  -1.23173957245016,  1.20865097386618e-3,
                                 -5.395239384953e-6};
-
-// A number as messages show it: "%.15g" of |x| without the 0 before the decimal point,
-// after a blank (non-negative, -0 included) or a minus sign: " 0", "-3", " .5".
-std::string PlainNumber(double x) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", std::fabs(x));
-  std::string digits = buffer;
-  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
-  return (x < 0.0 ? "-" : " ") + digits;
-}
 
 void ShowError(MessageSink* messages, const std::string& text) {
   if (messages != nullptr) messages->ShowError(text);
