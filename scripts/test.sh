@@ -13,7 +13,7 @@ cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALVEMIR_SANITIZE=ON -DKALVEMIR_BUILD_BENCH=OFF
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEMIR_SANITIZE=ON -DKALVEMIR_BUILD_BENCH=OFF
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure
