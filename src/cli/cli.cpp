@@ -10,6 +10,7 @@
 #include "app/workbench.h"
 #include "cli/cli_host.h"
 #include "cli/distribution_command.h"
+#include "cli/fit_cli.h"
 #include "cli/json_writer.h"
 #include "cli/workbench_json.h"
 
@@ -73,6 +74,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::string& verb = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (verb == "stats") return RunStats(rest, in, out, err);
+  if (verb == "fit") return RunFitCli(rest, in, out, err);
   if (verb == "cdf" || verb == "qf" || verb == "pdf") return RunDistributionCommand(verb, rest, out, err);
   err << "kalvemir-cli: unknown command " << verb << "\n" << kUsage;
   return 2;

@@ -1,0 +1,158 @@
+// Kalvemir - kalvemir-cli fit: paste the input, choose the function and penalty, fit.
+#include "cli/fit_cli.h"
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/data_commands.h"
+#include "app/fit_command.h"
+#include "app/fit_menus.h"
+#include "app/window_commands.h"
+#include "app/workbench.h"
+#include "cli/cli_host.h"
+#include "cli/json_writer.h"
+#include "cli/workbench_json.h"
+#include "fit/fit_settings.h"
+
+namespace kalvemir::cli {
+namespace {
+
+constexpr const char* kFitUsage = "usage: kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n";
+
+struct FitArguments {
+  const DistributionInfo* Distribution = nullptr;
+  std::optional<FitFunction> Function;
+  std::optional<PenaltyKind> Penalty;
+  std::optional<std::string> File;
+};
+
+int UsageError(std::ostream& err, const std::string& problem) {
+  err << "kalvemir-cli fit: " << problem << "\n" << kFitUsage;
+  return 2;
+}
+
+// Parses the arguments; returns 0 when they are complete, else the usage error's status.
+int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--function" || arg == "--penalty") {
+      if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
+      const std::string& value = args[++i];
+      if (arg == "--function") {
+        if (value == "cdf") {
+          parsed.Function = FitFunction::CDF;
+        } else if (value == "qf") {
+          parsed.Function = FitFunction::QF;
+        } else {
+          return UsageError(err, "unknown function " + value);
+        }
+      } else if (value == "cvm") {
+        parsed.Penalty = PenaltyKind::CramerVonMises;
+      } else if (value == "ad") {
+        parsed.Penalty = PenaltyKind::AndersonDarling;
+      } else if (value == "ks") {
+        parsed.Penalty = PenaltyKind::KolmogorovSmirnov;
+      } else {
+        return UsageError(err, "unknown penalty " + value);
+      }
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return UsageError(err, "unknown option " + arg);
+    } else if (parsed.Distribution == nullptr) {
+      parsed.Distribution = FindByStem(arg);
+      if (parsed.Distribution == nullptr) return UsageError(err, "unknown distribution " + arg);
+    } else if (!parsed.File) {
+      parsed.File = arg;
+    } else {
+      return UsageError(err, "more than one FILE");
+    }
+  }
+  if (parsed.Distribution == nullptr) return UsageError(err, "no distribution given");
+  return 0;
+}
+
+bool ReadText(const FitArguments& parsed, std::istream& in, std::string& text, std::ostream& err) {
+  std::ostringstream buffer;
+  if (!parsed.File) {
+    buffer << in.rdbuf();
+  } else {
+    std::ifstream file(*parsed.File, std::ios::binary);
+    if (!file) {
+      err << "kalvemir-cli: cannot read " << *parsed.File << "\n";
+      return false;
+    }
+    buffer << file.rdbuf();
+  }
+  text = buffer.str();
+  return true;
+}
+
+void WriteCell(JsonWriter& json, const char* key, const ResultCell& cell) {
+  json.Key(key).BeginObject().Key("text").String(cell.Text).Key("amber").Bool(cell.Amber).EndObject();
+}
+
+void WriteFit(JsonWriter& json, const Workbench& wb, const FitSettings& settings) {
+  json.Key("distribution").String(settings.HistoryName);
+  json.Key("function").String(CheckedFunction(wb) == FitFunction::QF ? "QF" : "CDF");
+  const char* penalty = "C-vM";
+  if (CheckedPenalty(wb) == PenaltyKind::AndersonDarling) penalty = "A-D";
+  if (CheckedPenalty(wb) == PenaltyKind::KolmogorovSmirnov) penalty = "K-S";
+  json.Key("penalty").String(penalty);
+  json.Key("fitted").BeginObject();
+  for (int r = 0; r < kStatisticRowCount; ++r) {
+    const auto row = static_cast<StatisticRow>(r);
+    WriteCell(json, StatisticKey(row), wb.panel.Cell(ResultColumn::Fitted, row));
+  }
+  json.EndObject();
+  WriteCell(json, "iterations", wb.panel.Iterations);
+  WriteCell(json, "penalty_value", wb.panel.Penalty);
+  WriteCell(json, "reliability", wb.panel.Reliability);
+  json.Key("parameters").BeginArray();
+  for (int box = 0; box < 4; ++box) {
+    const ParameterCell& cell = wb.panel.Parameters[static_cast<std::size_t>(box)];
+    if (!cell.Visible) continue;
+    json.BeginObject();
+    json.Key("label").String(cell.Label);
+    json.Key("text").String(cell.Text);
+    json.Key("value").Number(Value(wb.fit.Parameters, settings.Search[static_cast<std::size_t>(box)]));
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+}  // namespace
+
+int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  FitArguments parsed;
+  if (const int status = Parse(args, parsed, err); status != 0) return status;
+  std::string text;
+  if (!ReadText(parsed, in, text, err)) return 2;
+
+  CliHost host(std::move(text));
+  Workbench wb(host);
+  StartUp(wb);
+  Paste(wb);
+  // Menu clicks: an item that is not enabled does not respond.
+  if (parsed.Function && wb.commands.IsEnabled(Command::FunctionType)) ChooseFunction(wb, *parsed.Function);
+  if (parsed.Penalty && wb.commands.IsEnabled(Command::Penalty)) {
+    const Command item = *parsed.Penalty == PenaltyKind::AndersonDarling      ? Command::AndersonDarling
+                         : *parsed.Penalty == PenaltyKind::KolmogorovSmirnov ? Command::KolmogorovSmirnov
+                                                                              : Command::CramerVonMises;
+    if (wb.commands.IsEnabled(item)) ChoosePenalty(wb, *parsed.Penalty);
+  }
+  const DistributionId id = parsed.Distribution->Id;
+  if (wb.commands.IsEnabled(Command::Distribution)) FitCommand(wb, id);
+
+  JsonWriter json;
+  json.BeginObject();
+  WriteMessages(json, host.Messages());
+  WriteStatistics(json, wb);
+  // Without statistics there is no fit to show (the command did nothing).
+  if (wb.stats.Available) WriteFit(json, wb, Settings(id));
+  json.EndObject();
+  out << json.Text() << "\n";
+  return 0;
+}
+
+}  // namespace kalvemir::cli
