@@ -18,8 +18,10 @@ void TickHistoryRow(Workbench& wb, int row, bool ticked) {
   wb.history.Rows[static_cast<std::size_t>(row - 1)].DeleteTicked = ticked;
 }
 
-bool HistoryDeleteEnabled(const Workbench& wb) {
-  for (const HistoryRow& row : wb.history.Rows) {
+bool HistoryDeleteEnabled(const Workbench& wb) { return HistoryDeleteEnabled(wb.history); }
+
+bool HistoryDeleteEnabled(const History& history) {
+  for (const HistoryRow& row : history.Rows) {
     if (row.DeleteTicked) return true;
   }
   return false;

@@ -3,6 +3,7 @@
 
 namespace kalvemir {
 
+struct History;
 struct Workbench;
 
 // The History menu item: shows the window (it exists once statistics were computed).
@@ -13,6 +14,7 @@ void CloseHistory(Workbench& wb);
 void TickHistoryRow(Workbench& wb, int row, bool ticked);
 // Delete is enabled while at least one row is ticked.
 bool HistoryDeleteEnabled(const Workbench& wb);
+bool HistoryDeleteEnabled(const History& history);
 // Deletes the ticked rows; the others keep their order, amber marks included.
 void DeleteTickedHistoryRows(Workbench& wb);
 

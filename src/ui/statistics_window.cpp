@@ -16,6 +16,7 @@
 #include "app/fit_command.h"
 #include "app/fit_menus.h"
 #include "app/frame_commands.h"
+#include "app/history_edit.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "distributions/catalogue.h"
@@ -23,6 +24,7 @@
 #include "ui/colours.h"
 #include "ui/data_grid.h"
 #include "ui/digit_key_filter.h"
+#include "ui/history_window.h"
 #include "ui/popup_frames.h"
 #include "ui/qt_host.h"
 #include "ui/results_panel_frame.h"
@@ -111,6 +113,7 @@ StatisticsWindow::StatisticsWindow(Host* host, QWidget* parent)
 StatisticsWindow::~StatisticsWindow() {
   // The controls go first, while the model they report to still exists.
   m_closing = true;
+  delete m_history.data();
   delete takeCentralWidget();
 }
 
@@ -195,7 +198,7 @@ void StatisticsWindow::BuildMenus() {
   QAction* history = bar->addAction(tr("History"));
   history->setObjectName(Name(Command::History));
   m_actions[static_cast<std::size_t>(Command::History)] = history;
-  connect(history, &QAction::triggered, this, [this] { RunCommand([] {}); });
+  connect(history, &QAction::triggered, this, [this] { ShowHistoryWindow(); });
   QAction* timeSeries = bar->addAction(tr("Time Series"));
   timeSeries->setObjectName(Name(Command::TimeSeries));
   m_actions[static_cast<std::size_t>(Command::TimeSeries)] = timeSeries;
@@ -371,6 +374,7 @@ void StatisticsWindow::Render() {
   RenderFrames();
   RenderCharts();
   m_pleaseWait->setVisible(m_wb->PleaseWaitVisible);
+  RenderHistory();
   m_rendering = false;
 }
 
@@ -426,6 +430,36 @@ void StatisticsWindow::RenderCharts() {
   m_yAxis->setVisible(charts.YaxisVisible);
 }
 
+// The history window follows the model's history: created (hidden) when the history
+// comes into being, discarded with it (Clear, Quit), rows and visibility as the model says.
+void StatisticsWindow::RenderHistory() {
+  const History& history = m_wb->history;
+  if (!history.Exists) {
+    DiscardHistoryWindow();
+    return;
+  }
+  if (m_history.isNull()) {
+    m_history = new HistoryWindow(this);
+    m_history->move(frameGeometry().topLeft() + QPoint(240 / kTwipsPerPixel, 240 / kTwipsPerPixel));
+    connect(m_history, &HistoryWindow::rowTicked, this, [this](int row, bool ticked) {
+      RunCommand([this, row, ticked] { TickHistoryRow(*m_wb, row, ticked); });
+    });
+    connect(m_history, &HistoryWindow::deleteClicked, this,
+            [this] { RunCommand([this] { DeleteTickedHistoryRows(*m_wb); }); });
+    connect(m_history, &HistoryWindow::closeClicked, this, [this] { RunCommand([this] { CloseHistory(*m_wb); }); });
+  }
+  m_history->Render(history);
+}
+
+void StatisticsWindow::DiscardHistoryWindow() {
+  if (m_history.isNull()) return;
+  // Deferred: the window may be discarded from inside one of its own signals.
+  m_history->disconnect(this);
+  m_history->hide();
+  m_history->deleteLater();
+  m_history = nullptr;
+}
+
 // ---------------------------------------------------------------------------------
 // Commands
 
@@ -450,6 +484,13 @@ void StatisticsWindow::ShowHelp(HelpPage page) {
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void StatisticsWindow::ShowHistoryWindow() {
+  RunCommand([this] { ShowHistory(*m_wb); });
+  if (m_history.isNull() || !m_history->isVisible()) return;
+  m_history->raise();
+  m_history->activateWindow();
 }
 
 StatisticsWindow::QuitDecision StatisticsWindow::DecideQuit() {
@@ -479,6 +520,7 @@ void StatisticsWindow::FinishQuit() {
 }
 
 void StatisticsWindow::CloseOtherWindows() {
+  DiscardHistoryWindow();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->close();
   }

@@ -32,6 +32,7 @@ class CanvasWidget;
 class DataGrid;
 class DigitKeyFilter;
 class EvaFrame;
+class HistoryWindow;
 class QtHost;
 class ResultsPanelFrame;
 
@@ -71,6 +72,7 @@ class StatisticsWindow : public QMainWindow {
   QMenu* AddSubmenu(QWidget* parent, Command command, const QString& caption);
   QPushButton* AddButton(Command command, const QString& caption, const QString& tooltip);
   void ShowHelp(HelpPage page);
+  void ShowHistoryWindow();
 
   QuitDecision DecideQuit();
   void QuitClicked();
@@ -80,6 +82,8 @@ class StatisticsWindow : public QMainWindow {
   void RenderCommands();
   void RenderFrames();
   void RenderCharts();
+  void RenderHistory();
+  void DiscardHistoryWindow();
 
   std::unique_ptr<QtHost> m_ownHost;
   std::unique_ptr<Workbench> m_wb;
@@ -105,6 +109,8 @@ class StatisticsWindow : public QMainWindow {
   QLineEdit* m_yAxis = nullptr;
   QPushButton* m_evaButton = nullptr;
   std::array<QPointer<HelpWindow>, kHelpPageCount> m_helpWindows{};
+  // Exists exactly while the model's history does; shows it, never holds rows of its own.
+  QPointer<HistoryWindow> m_history;
 
   bool m_rendering = false;
   int m_commandDepth = 0;
