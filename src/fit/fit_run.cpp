@@ -5,9 +5,16 @@
 #include <array>
 
 #include "distributions/numerical_failure.h"
+#include "fit/penalty_evaluator.h"
 
 namespace kalvemir {
 namespace {
+
+// The gamma CDF and QF round a large shape and the generalised Pareto CDF repairs its
+// parameters, writing back into them as they go: their evaluations stay on one thread.
+PenaltySplit SplitFor(DistributionId id, PenaltySplit requested) {
+  return id == DistributionId::Gamma || id == DistributionId::GeneralisedPareto ? PenaltySplit::Never : requested;
+}
 
 // The search over a distribution's parameters. The search works on the searched
 // parameters in their order; the penalty gets the catalogue's full parameter list, with
@@ -15,14 +22,15 @@ namespace {
 class DistributionProblem : public SimplexProblem {
  public:
   DistributionProblem(const FitSettings& settings, const FitData& data, DistributionContext& ctx,
-                      ParameterValues& parameters, FitObserver& observer)
+                      ParameterValues& parameters, FitObserver& observer, PenaltySplit split)
       : settings_(settings),
         info_(Info(settings.Id)),
         ctx_(ctx),
         parameters_(parameters),
         observer_(observer),
         mean_(data.Mean),
-        sample_{data.SortedData.data(), data.EmpiricalCdf.data(), static_cast<int>(data.SortedData.size())} {
+        sample_{data.SortedData.data(), data.EmpiricalCdf.data(), static_cast<int>(data.SortedData.size())},
+        penalty_(info_, sample_, SplitFor(settings.Id, split)) {
     for (int k = 0; k < info_.ParameterCount; ++k) {
       const Parameter name = info_.Parameters[static_cast<std::size_t>(k)];
       arguments_[static_cast<std::size_t>(k)] = Value(parameters_, name);
@@ -39,7 +47,7 @@ class DistributionProblem : public SimplexProblem {
 
   double Penalty(double* point) override {
     for (int j = 0; j < settings_.SearchCount; ++j) arguments_[Slot(j)] = point[j];
-    const double penalty = kalvemir::Penalty(ctx_, info_, arguments_.data(), observer_.Measure(), sample_);
+    const double penalty = penalty_(ctx_, arguments_.data(), observer_.Measure());
     for (int j = 0; j < settings_.SearchCount; ++j) point[j] = arguments_[Slot(j)];
     return penalty;
   }
@@ -64,6 +72,7 @@ class DistributionProblem : public SimplexProblem {
   FitObserver& observer_;
   const double mean_;
   const PenaltySample sample_;
+  PenaltyEvaluator penalty_;
   std::array<double, 4> arguments_{};  // catalogue order
   std::array<int, 4> slot_{};          // searched parameter j sits at arguments_[slot_[j]]
 };
@@ -71,7 +80,7 @@ class DistributionProblem : public SimplexProblem {
 }  // namespace
 
 FitReport RunFit(DistributionId id, const FitData& data, DistributionContext& ctx, ParameterValues& parameters,
-                 FitObserver& observer) {
+                 FitObserver& observer, PenaltySplit split) {
   const FitSettings& settings = Settings(id);
   FitReport report;
   const ParameterValues before = parameters;
@@ -89,7 +98,7 @@ FitReport RunFit(DistributionId id, const FitData& data, DistributionContext& ct
   SimplexOptions options;
   options.PenaltyTolerance = settings.PenaltyTolerance;
   options.IterationLimit = settings.IterationLimit;
-  DistributionProblem problem(settings, data, ctx, parameters, observer);
+  DistributionProblem problem(settings, data, ctx, parameters, observer, split);
   report.Search = MinimiseSimplex(problem, std::span<const double>(start.data(), settings.SearchCount), options);
 
   switch (report.Search.Status) {

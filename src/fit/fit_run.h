@@ -7,6 +7,7 @@
 #include "fit/fit_settings.h"
 #include "fit/fitted_values.h"
 #include "fit/penalty.h"
+#include "fit/penalty_evaluator.h"
 #include "fit/simplex.h"
 
 namespace kalvemir {
@@ -43,8 +44,10 @@ struct FitReport {
 // the penalty chosen by observer.Measure() on every evaluation, the best point written into
 // `parameters` whenever it improves, then the fitted column. `ctx` carries the data mean for
 // the inverted quantile functions, the overflow flag and the message sink of the gamma
-// function. Never throws NumericalFailure: the outcome reports it.
+// function. `split` lets slow penalty evaluations use a second core (the gamma and
+// generalised Pareto fits, whose functions rewrite their parameters, never do); the
+// result is the same either way. Never throws NumericalFailure: the outcome reports it.
 FitReport RunFit(DistributionId id, const FitData& data, DistributionContext& ctx, ParameterValues& parameters,
-                 FitObserver& observer);
+                 FitObserver& observer, PenaltySplit split = PenaltySplit::WhenSlow);
 
 }  // namespace kalvemir

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "distributions/numerical_failure.h"
@@ -164,6 +166,44 @@ TEST(FitRunTest, BetaOneSearchesItsShapesOnTheFixedHistogramRange) {
   EXPECT_GT(Value(parameters, P::Delta1), 0.0);
   EXPECT_EQ(report.Column.Parameters[2], "");  // two boxes only
   EXPECT_EQ(report.Column.Field(FittedField::Xmin), "-0.99");
+}
+
+}  // namespace
+}  // namespace kalvemir
+
+namespace kalvemir {
+namespace {
+
+TEST(FitRunTest, SplittingThePenaltyOverTwoCoresChangesNothing) {
+  // A Fisher fit (slow incomplete-beta CDF) and a beta-I fit on the quantile side, each
+  // run with the values computed on one thread and on two.
+  std::mt19937_64 rng(5);
+  std::vector<double> values;
+  for (int i = 0; i < 600; ++i) {
+    const double u = (static_cast<double>(rng() >> 11) + 0.5) * 0x1p-53;
+    values.push_back(std::pow(u, 2.0) * 10.0 + u);
+  }
+  SampleData s(values);
+  for (const auto& [id, measure] : {std::pair{DistributionId::Fisher, PenaltyMeasure::CramerVonMises},
+                                    std::pair{DistributionId::Beta1, PenaltyMeasure::QuantileSquares},
+                                    std::pair{DistributionId::Weibull3, PenaltyMeasure::KolmogorovSmirnov}}) {
+    std::vector<FitReport> reports;
+    std::vector<ParameterValues> fitted;
+    for (PenaltySplit split : {PenaltySplit::Never, PenaltySplit::Always}) {
+      ParameterValues parameters{};
+      DistributionContext ctx;
+      ctx.Mean = s.data.Mean;
+      FixedObserver observer(measure);
+      reports.push_back(RunFit(id, s.data, ctx, parameters, observer, split));
+      fitted.push_back(parameters);
+    }
+    EXPECT_EQ(reports[0].Outcome, FitOutcome::Completed) << Info(id).Stem;
+    EXPECT_EQ(reports[1].Outcome, FitOutcome::Completed);
+    EXPECT_EQ(reports[0].Search.Iterations, reports[1].Search.Iterations);
+    EXPECT_EQ(reports[0].Search.BestPenalty, reports[1].Search.BestPenalty);
+    EXPECT_EQ(fitted[0], fitted[1]);
+    EXPECT_EQ(reports[0].Column.Fields, reports[1].Column.Fields);
+  }
 }
 
 }  // namespace
