@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -136,6 +137,8 @@ class PenaltyEvaluator::Worker : public MessageSink {
   int Stop() const { return stop_; }
   bool OverflowFlag() const { return job_.Context.OverflowFlag; }
   const std::optional<NumericalFailure>& Failure() const { return failure_; }
+  // Anything else that went wrong (out of memory), to be rethrown on the calling thread.
+  std::exception_ptr Other() const { return other_; }
   const std::vector<Message>& Messages() const { return messages_; }
 
   void ShowInformation(const std::string& text) override { messages_.push_back({false, text}); }
@@ -162,6 +165,7 @@ class PenaltyEvaluator::Worker : public MessageSink {
   void Run() {
     messages_.clear();
     failure_.reset();
+    other_ = nullptr;
     stop_ = 0;
     job_.Context.Messages = this;
     try {
@@ -169,6 +173,8 @@ class PenaltyEvaluator::Worker : public MessageSink {
                          job_.First, job_.Last, job_.Values);
     } catch (const NumericalFailure& failure) {
       failure_ = failure;
+    } catch (...) {
+      other_ = std::current_exception();
     }
   }
 
@@ -181,6 +187,7 @@ class PenaltyEvaluator::Worker : public MessageSink {
   Job job_;
   int stop_ = 0;
   std::optional<NumericalFailure> failure_;
+  std::exception_ptr other_;
   std::vector<Message> messages_;
   std::thread thread_;  // last: starts once everything above exists
 };
@@ -242,6 +249,7 @@ double PenaltyEvaluator::Split(DistributionContext& ctx, double* p, PenaltyMeasu
     throw;
   }
   worker_->Wait();
+  if (worker_->Other()) std::rethrow_exception(worker_->Other());
   if (stop != 0) return Accumulate(measure, sample_, values_.data(), stop - 1);
 
   // The sequential loop would now have run through the upper half.

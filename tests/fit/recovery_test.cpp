@@ -15,7 +15,7 @@
 // error of a sample quartile at n = 5000 is about 0.015 of the interquartile range for
 // these shapes).
 //
-// Where the specified search cannot pin the parameters, only the quartiles are checked:
+// Where the search cannot pin the parameters, only the quartiles are checked:
 // - beta-I keeps Xmin and Xmax at the histogram's outer edges, not at the true range
 //   [0, 1] (one bin below the smallest value, one to two above the largest), so its
 //   shapes describe another interval than the one drawn from;
