@@ -23,7 +23,11 @@ void SetBoxColour(QLineEdit* box, const QColor& colour) {
 QColor BoxColour(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
 
 void SetBoxText(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
+  if (box->text() == text) return;
+  box->setText(text);
+  // setText leaves the cursor at the end, and a box too narrow for its text scrolls to
+  // show the cursor: 99.633014529876 would read as 633014529876. Show the start.
+  box->setCursorPosition(0);
 }
 
 QLineEdit* MakeDisplayBox(const QString& name, QWidget* parent) {

@@ -460,6 +460,27 @@ TEST_F(HistoryWindowTest, IdenticalValuesLeaveRowZeroEmpty) {
   ExpectOccupiedRows(0);
 }
 
+// A value wider than its box shows its first digits, in the grid and in the history alike.
+TEST_F(HistoryWindowTest, LongValuesShowTheirStart) {
+  std::string text = "99.63301452987595\r\n-0.000123456789012345\r\n";
+  for (int i = 0; i < 20; ++i) text += std::to_string(100 + i) + "\r\n";
+  PasteText(text);
+  ASSERT_EQ(GridBox(0)->text(), "99.633014529876");
+  EXPECT_EQ(GridBox(0)->cursorPosition(), 0);
+  EXPECT_EQ(GridBox(1)->cursorPosition(), 0);
+
+  HistoryRow row;
+  row.Distribution = "normal";
+  row.Fitted[0] = {"-1.23456789012345e-300", false};
+  Model().history.Rows.push_back(row);
+  window.Render();
+  Action("History")->trigger();
+  ASSERT_EQ(ValueBox(0, 1)->text(), "-1.23456789012345e-300");
+  EXPECT_LT(ValueBox(0, 1)->width(), ValueBox(0, 1)->fontMetrics().horizontalAdvance(ValueBox(0, 1)->text()))
+      << "the case needs a value wider than its box";
+  EXPECT_EQ(ValueBox(0, 1)->cursorPosition(), 0);
+}
+
 TEST_F(HistoryWindowTest, QuitDiscardsTheWindow) {
   PasteCount(20);
   Fit("NormalDistribution");
