@@ -1,0 +1,995 @@
+// Seeded random user actions on the real main window, with the window's state rules
+// checked after every action (and during fits, when the user may still act).
+//
+// Replay one run: KALVEMIR_RANDOM_SEED=<seed> ui_tests --gtest_filter='RandomActions*'
+// Optional: KALVEMIR_RANDOM_ACTIONS=<count per seed>, KALVEMIR_RANDOM_TRACE=1 prints every
+// action as it starts (for a crash, which cannot print its own action index).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/workbench.h"
+#include "distributions/catalogue.h"
+#include "fit/fit_settings.h"
+#include "stats/column_text.h"
+#include "stats/number_text.h"
+#include "support/fake_host.h"
+#include "ui/statistics_window.h"
+
+namespace kalvemir::test {
+namespace {
+
+constexpr std::uint64_t kDefaultSeeds[] = {20240611, 7, 1234567, 99991, 31337};
+constexpr int kDefaultActionsPerSeed = 2000;
+constexpr std::size_t kTrailLength = 25;
+
+// A host whose event processing (once per fit iteration) may let the user act.
+class RandomHost : public FakeHost {
+ public:
+  void ProcessEvents() override {
+    FakeHost::ProcessEvents();
+    if (during) during();
+  }
+  std::function<void()> during;
+};
+
+// What the user has done to the data, as the user knows it from the messages.
+enum class DataState { Empty, TooFew, Loaded };
+
+const char* StateName(DataState state) {
+  switch (state) {
+    case DataState::Empty: return "Empty";
+    case DataState::TooFew: return "TooFew";
+    case DataState::Loaded: return "Loaded";
+  }
+  return "?";
+}
+
+const std::vector<const char*> kChartItems = {"Histogram", "KernelDensity", "PDF",        "EDF",
+                                              "KernelCumulative", "CDF",    "PPplot",     "QQdata",
+                                              "QQcentiles",       "VarMean", "Centiles",  "KurtSkew"};
+const std::vector<const char*> kFunctionItems = {"CDFfit", "QFfit"};
+const std::vector<const char*> kPenaltyItems = {"CramerVonMises", "AndersonDarling", "KolmogorovSmirnov"};
+const std::vector<const char*> kHelpItems = {"HelpIntroduction", "Charts",  "HelpBootstrap", "HelpFunction",
+                                             "HelpDistribution", "HelpEVA", "HelpTimeSeries"};
+
+// ---------------------------------------------------------------------------------
+// Clipboard texts
+
+class TextMaker {
+ public:
+  explicit TextMaker(std::mt19937_64& rng) : m_rng(rng) {}
+
+  // A clipboard text and a short name of its kind.
+  std::pair<std::string, std::string> Make() {
+    const int pick = Int(0, 99);
+    if (pick < 55) return {Sample(Int(20, 40)), "sample"};
+    if (pick < 60) return {Pick<std::string>({"", "   ", "\t", "12"}), "no lines"};
+    if (pick < 68) return {Sample(Int(1, 19)), "too few"};
+    if (pick < 73) return {TooLarge(), "too large"};
+    if (pick < 78) return {Identical(), "identical"};
+    if (pick < 86) return {RandomBytes(), "random bytes"};
+    if (pick < 93) return {JunkLines(), "junk lines"};
+    return {Extreme(), "extreme magnitudes"};
+  }
+
+ private:
+  int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+  double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_rng); }
+  double Normal() { return std::normal_distribution<double>(0.0, 1.0)(m_rng); }
+  template <typename T>
+  T Pick(std::initializer_list<T> items) {
+    return *(items.begin() + Int(0, static_cast<int>(items.size()) - 1));
+  }
+
+  std::string LineEnd() { return Pick<std::string>({"\r\n", "\r\n", "\n", "\r"}); }
+
+  std::string Format(double value) {
+    char buffer[64];
+    switch (Int(0, 4)) {
+      case 0: std::snprintf(buffer, sizeof buffer, "%.17g", value); break;
+      case 1: std::snprintf(buffer, sizeof buffer, "%.3f", value); break;
+      case 2: std::snprintf(buffer, sizeof buffer, "%.6e", value); break;
+      case 3: std::snprintf(buffer, sizeof buffer, "%.0f", value); break;
+      default: std::snprintf(buffer, sizeof buffer, "%g", value); break;
+    }
+    return buffer;
+  }
+
+  // Lines joined with one kind of line break (sometimes mixed), the last break
+  // sometimes left off.
+  std::string Join(const std::vector<std::string>& lines) {
+    const bool mixed = Int(0, 9) == 0;
+    const std::string end = LineEnd();
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      text += lines[i];
+      if (i + 1 < lines.size() || Int(0, 4) != 0) text += mixed ? LineEnd() : end;
+    }
+    return text;
+  }
+
+  // Values of one of several shapes: symmetric, skewed, discrete, negative, far from 0.
+  std::string Sample(int n) {
+    const int shape = Int(0, 7);
+    const double centre = Pick<double>({0.0, 10.0, 100.0, -50.0, 0.5});
+    const double spread = Pick<double>({1.0, 3.0, 0.1, 25.0});
+    std::vector<std::string> lines;
+    for (int i = 0; i < n; ++i) {
+      double x = 0.0;
+      switch (shape) {
+        case 0: x = centre + spread * Normal(); break;
+        case 1: x = Uniform(centre, centre + spread); break;
+        case 2: x = centre + spread * -std::log(1.0 - Uniform(0.0, 1.0)); break;
+        case 3: x = Int(1, 6); break;
+        case 4: x = std::exp(Normal()) * spread; break;
+        case 5: x = -std::fabs(spread * Normal()) - 1.0; break;
+        case 6: x = 1.0e6 + 0.01 * Normal(); break;
+        default: x = 1.0e-8 * (1.0 + Uniform(0.0, 1.0)); break;
+      }
+      lines.push_back(Format(x));
+    }
+    return Join(lines);
+  }
+
+  std::string TooLarge() {
+    std::vector<std::string> lines;
+    const int n = Int(1, 30);
+    for (int i = 0; i < n; ++i) lines.push_back(Format(Normal()));
+    lines.insert(lines.begin() + Int(0, n), Pick<std::string>({"1e400", "-1e400", "1e309", "2E+999", "1d400"}));
+    return Join(lines);
+  }
+
+  std::string Identical() {
+    const std::string value = Pick<std::string>({"3", "0", "-2.5", "1e-300", "1e300"});
+    return Join(std::vector<std::string>(static_cast<std::size_t>(Int(20, 30)), value));
+  }
+
+  std::string RandomBytes() {
+    std::string text;
+    const int length = Int(0, 400);
+    for (int i = 0; i < length; ++i) {
+      const int roll = Int(0, 19);
+      if (roll == 0) {
+        text += '\n';
+      } else if (roll == 1) {
+        text += "\r\n";
+      } else {
+        text += static_cast<char>(Int(0, 255));
+      }
+    }
+    return text;
+  }
+
+  std::string JunkLines() {
+    std::vector<std::string> lines;
+    const int n = Int(15, 35);
+    for (int i = 0; i < n; ++i) {
+      if (Int(0, 2) == 0) {
+        lines.push_back(Format(Normal() * 5.0));
+      } else {
+        lines.push_back(Pick<std::string>({"12 kg", "1,5", "1 000", "abc", "", "-", ".", "e5", "+3e-2", "\t7", "0x1A",
+                                           "nan", "inf", "1e-400", "1D3", "  -4.5E+1  ", "--1", "1e", "5.", "\xc3\xa9"}));
+      }
+    }
+    return Join(lines);
+  }
+
+  std::string Extreme() {
+    const double scale = Pick<double>({1e150, 1e200, 1e300, 1e-150, 1e-300, 1e15});
+    std::vector<std::string> lines;
+    const int n = Int(20, 30);
+    for (int i = 0; i < n; ++i) lines.push_back(Format(scale * (Normal() + (Int(0, 1) == 0 ? 0.0 : 3.0))));
+    return Join(lines);
+  }
+
+  std::mt19937_64& m_rng;
+};
+
+// ---------------------------------------------------------------------------------
+// One seeded session on a fresh window
+
+class RandomSession {
+ public:
+  RandomSession(std::uint64_t seed, bool trace) : m_seed(seed), m_rng(seed), m_texts(m_rng), m_trace(trace) {
+    m_window = std::make_unique<ui::StatisticsWindow>(&m_host);
+    m_window->show();
+    m_host.during = [this] { DuringFit(); };
+  }
+
+  ~RandomSession() {
+    m_host.during = nullptr;
+    CloseHelpWindows();
+  }
+
+  // Runs `count` actions; false (with a reported failure) at the first broken rule.
+  bool Run(int count) {
+    for (m_index = 0; m_index < count; ++m_index) {
+      if (!Step()) return false;
+    }
+    return true;
+  }
+
+  std::string Summary() const {
+    std::string text = "seed " + std::to_string(m_seed) + ":";
+    for (const auto& [name, n] : m_counts) text += " " + name + "=" + std::to_string(n);
+    return text;
+  }
+  const std::map<std::string, int>& Counts() const { return m_counts; }
+
+ private:
+  struct Candidate {
+    double Weight;
+    std::function<std::string()> Act;  // performs the action, returns its description
+  };
+
+  // ---- finding controls
+
+  QWidget* Widget(const char* name) const { return m_window->findChild<QWidget*>(QString::fromLatin1(name)); }
+  QAction* Action(const char* name) const {
+    QAction* action = m_window->findChild<QAction*>(QString::fromLatin1(name));
+    if (action == nullptr) Fail(std::string("no action named ") + name);
+    return action;
+  }
+  QPushButton* Button(const char* name) const { return m_window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+  bool ButtonEnabled(const char* name) const { return Button(name)->isEnabled(); }
+
+  // A menu item the user can reach: it and every menu above it are enabled.
+  static bool Reachable(const QAction* action) {
+    if (!action->isEnabled()) return false;
+    for (QObject* holder : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(holder)) return Reachable(menu->menuAction());
+    }
+    return true;  // on the menu bar
+  }
+  // The enabled state the user sees of a menu, menu item or widget.
+  bool Enabled(const char* name) const {
+    if (QAction* action = m_window->findChild<QAction*>(QString::fromLatin1(name))) return action->isEnabled();
+    if (QWidget* widget = Widget(name)) return widget->isEnabled();
+    Fail(std::string("no control named ") + name);
+    return false;
+  }
+
+  QWidget* HistoryWindow() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return m_window->findChild<QWidget*>(QStringLiteral("StatisticsHistory"));
+  }
+  template <typename T>
+  T* HistoryControl(const QString& name) const {
+    QWidget* history = HistoryWindow();
+    return history == nullptr ? nullptr : history->findChild<T*>(name);
+  }
+
+  Workbench& Model() const { return m_window->Model(); }
+
+  int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(m_rng) < p; }
+
+  void Fail(const std::string& what) const { m_violations.push_back(what); }
+
+  // ---- one step
+
+  bool Step() {
+    std::vector<Candidate> candidates = Candidates();
+    double total = 0.0;
+    for (const Candidate& c : candidates) total += c.Weight;
+    double roll = std::uniform_real_distribution<double>(0.0, total)(m_rng);
+    const Candidate* chosen = &candidates.back();
+    for (const Candidate& c : candidates) {
+      if (roll < c.Weight) {
+        chosen = &c;
+        break;
+      }
+      roll -= c.Weight;
+    }
+
+    m_host.messages.clear();
+    m_violations.clear();
+    m_fitsDuring = 0;
+    const std::string description = chosen->Act();
+    m_trail.push_back(description);
+    if (m_trail.size() > kTrailLength) m_trail.pop_front();
+    CheckInvariants();
+    if (m_violations.empty()) return true;
+
+    std::string report = "seed " + std::to_string(m_seed) + ", action #" + std::to_string(m_index) + " (" +
+                         description + "), state " + StateName(m_state) + ":\n";
+    for (const std::string& v : m_violations) report += "  - " + v + "\n";
+    report += "  messages of the action:\n";
+    for (const RecordedMessage& m : m_host.messages) report += "    [" + m.Text + "]\n";
+    report += "  last actions:\n";
+    for (const std::string& t : m_trail) report += "    " + t + "\n";
+    report += "  replay: KALVEMIR_RANDOM_SEED=" + std::to_string(m_seed) + " KALVEMIR_RANDOM_ACTIONS=" +
+              std::to_string(m_index + 1);
+    ADD_FAILURE() << report;
+    return false;
+  }
+
+  // The text with line breaks and other control or non-ASCII bytes as escapes.
+  static std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == '\r') {
+        escaped += "\\r";
+      } else if (c == '\n') {
+        escaped += "\\n";
+      } else if (byte < 32 || byte > 126) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\x%02x", byte);
+        escaped += buffer;
+      } else {
+        escaped += c;
+      }
+    }
+    return escaped;
+  }
+
+  void Trace(const std::string& what) const {
+    if (m_trace) std::cerr << "seed " << m_seed << " #" << m_index << ": " << what << std::endl;
+  }
+
+  std::vector<Candidate> Candidates() {
+    std::vector<Candidate> c;
+    auto add = [&c](double weight, std::function<std::string()> act) { c.push_back({weight, std::move(act)}); };
+
+    if (ButtonEnabled("cmdDataPaste")) add(10, [this] { return Paste(); });
+    if (ButtonEnabled("cmdDataClear")) {
+      add(0.6, [this] { return Clear(true); });
+      add(1.0, [this] { return Clear(false); });
+    }
+    if (ButtonEnabled("cmdRefresh")) add(1.5, [this] { return Click("cmdRefresh"); });
+    if (ButtonEnabled("cmdBootstrap")) add(1.5, [this] { return Click("cmdBootstrap"); });
+    if (ButtonEnabled("cmdEVA")) add(1.5, [this] { return Click("cmdEVA"); });
+    // Without data Quit closes at once; with data it asks, and the user says No.
+    if (!ButtonEnabled("cmdDataPaste")) add(1.0, [this] { return QuitNo(); });
+    if (Widget("vsbGrid")->isEnabled()) add(3, [this] { return Scroll(); });
+
+    auto items = [&](double weight, const std::vector<const char*>& names, const char* what) {
+      std::vector<QAction*> reachable;
+      for (const char* name : names) {
+        QAction* action = Action(name);
+        if (action != nullptr && Reachable(action)) reachable.push_back(action);
+      }
+      if (reachable.empty()) return;
+      add(weight, [this, reachable, what] {
+        QAction* action = reachable[static_cast<std::size_t>(Int(0, static_cast<int>(reachable.size()) - 1))];
+        const std::string name = action->objectName().toStdString();
+        Trace(std::string(what) + " " + name);
+        ++m_counts[std::string(what)];
+        action->trigger();
+        return std::string(what) + " " + name;
+      });
+    };
+    items(4, kChartItems, "chart");
+    items(2.5, kFunctionItems, "function");
+    items(3, kPenaltyItems, "penalty");
+    items(0.3, kHelpItems, "help");
+    if (Reachable(Action("NormalDistribution"))) add(9, [this] { return Fit(); });
+
+    add(1, [this] { return PointerMove(); });
+    if (AnyHelpWindowVisible()) add(0.5, [this] { return CloseHelp(); });
+    if (Widget("fraBootstrap")->isVisible() && Widget("fraBootstrap")->isEnabled()) add(0.7, [this] { return TypeTrials(); });
+
+    if (Reachable(Action("History"))) add(2, [this] { return ShowHistory(); });
+    for (const auto& [weight, act] : HistoryCandidates()) add(weight, act);
+    return c;
+  }
+
+  // What the user can do in an open history window.
+  std::vector<std::pair<double, std::function<std::string()>>> HistoryCandidates() {
+    std::vector<std::pair<double, std::function<std::string()>>> c;
+    QWidget* history = HistoryWindow();
+    if (history == nullptr || !history->isVisible()) return c;
+    if (!Model().history.Rows.empty()) c.emplace_back(4, [this] { return TickRow(); });
+    if (HistoryControl<QPushButton>(QStringLiteral("cmdDelete"))->isEnabled()) {
+      c.emplace_back(2, [this] { return HistoryClick("cmdDelete"); });
+    }
+    c.emplace_back(1.2, [this] { return HistoryClick("cmdClose"); });
+    c.emplace_back(0.4, [this] {
+      Trace("history window manager close");
+      ++m_counts["history close"];
+      HistoryWindow()->close();
+      return std::string("history window manager close");
+    });
+    return c;
+  }
+
+  // ---- actions
+
+  std::string Paste() {
+    auto [text, kind] = m_texts.Make();
+    const std::string description = "Paste " + kind + " (" + std::to_string(text.size()) + " bytes)";
+    Trace(description + ": " + Escaped(text));
+    ++m_counts["paste"];
+    m_host.clipboard = text;
+    Button("cmdDataPaste")->click();
+
+    // A refused text stays on the clipboard; statistics that overflow end the paste
+    // after the text was read. Either way the window's state stays as it was.
+    bool refused = false;
+    bool failed = false;
+    bool tooFew = false;
+    m_identical = false;
+    for (const RecordedMessage& m : m_host.messages) {
+      if (m.Text == "No data on clipboard" || m.Text.rfind("Value too large on line ", 0) == 0) refused = true;
+      if (m.Text == "Sorry. Unexpected error") failed = true;
+      if (m.Text.rfind("Sample size far too small", 0) == 0) tooFew = true;
+      if (m.Text == "All values identical!") m_identical = true;
+    }
+    if (failed) ++m_counts["paste failed"];
+    if (!refused && !failed) m_state = tooFew ? DataState::TooFew : DataState::Loaded;
+    if (refused && m_host.clipboard != text) Fail("a refused paste emptied the clipboard");
+    if (!refused && !m_host.clipboard.empty()) Fail("the paste left the clipboard full");
+    return description;
+  }
+
+  std::string Clear(bool yes) {
+    const std::string description = yes ? "Clear, Yes" : "Clear, No";
+    Trace(description);
+    ++m_counts[yes ? "clear yes" : "clear no"];
+    m_host.answers = {yes};
+    Button("cmdDataClear")->click();
+    if (m_host.messages.empty() || m_host.messages.front().Icon != RecordedMessage::Kind::Question) {
+      Fail("Clear asked nothing");
+    }
+    if (yes) {
+      m_state = DataState::Empty;
+      m_identical = false;
+    }
+    return description;
+  }
+
+  std::string Click(const char* name) {
+    Trace(name);
+    ++m_counts[name];
+    Button(name)->click();
+    return name;
+  }
+
+  std::string QuitNo() {
+    Trace("Quit, No");
+    ++m_counts["quit no"];
+    m_host.answers = {false};
+    Button("cmdQuit")->click();
+    if (!m_window->isVisible()) Fail("Quit answered No closed the window");
+    if (m_host.messages.size() != 1 || m_host.messages[0].Text != "Data will be deleted. Are\nyou sure you want to exit?") {
+      Fail("Quit with data did not ask once");
+    }
+    return "Quit, No";
+  }
+
+  std::string Scroll() {
+    auto* bar = static_cast<QScrollBar*>(Widget("vsbGrid"));
+    const int target = Int(bar->minimum() - 2, bar->maximum() + 2);
+    std::string description;
+    switch (Int(0, 2)) {
+      case 0:
+        description = "scroll to " + std::to_string(target);
+        Trace(description);
+        bar->setValue(target);
+        break;
+      case 1:
+        description = "drag scroll thumb to " + std::to_string(target);
+        Trace(description);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(target);
+        bar->setSliderDown(false);
+        break;
+      default: {
+        const auto step = std::array{QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                                     QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub,
+                                     QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum}[static_cast<std::size_t>(Int(0, 5))];
+        description = "scroll step " + std::to_string(static_cast<int>(step));
+        Trace(description);
+        bar->triggerAction(step);
+        break;
+      }
+    }
+    ++m_counts["scroll"];
+    return description;
+  }
+
+  // A distribution, the cheap ones more often: every one still comes up many times.
+  std::string Fit() {
+    static const std::vector<std::pair<DistributionId, double>> weights = [] {
+      std::vector<std::pair<DistributionId, double>> w;
+      for (const DistributionInfo& info : Catalogue()) {
+        const bool costly = info.Id == DistributionId::Fisher || info.Id == DistributionId::ChiSquared ||
+                            info.Id == DistributionId::Hosking || info.Id == DistributionId::Burr12;
+        w.emplace_back(info.Id, costly ? 0.5 : 1.0);
+      }
+      return w;
+    }();
+    double total = 0.0;
+    for (const auto& [id, w] : weights) total += w;
+    double roll = std::uniform_real_distribution<double>(0.0, total)(m_rng);
+    DistributionId id = weights.back().first;
+    for (const auto& [candidate, w] : weights) {
+      if (roll < w) {
+        id = candidate;
+        break;
+      }
+      roll -= w;
+    }
+    // A gamma fit of data far from 0 (mean / std devn above 10) has a shape in the
+    // thousands, and every CDF value then sums that many logarithms: seconds per fit.
+    // Such data get the normal fit instead, to keep the run short; the fit tests
+    // cover the large-shape gamma.
+    const Statistics& stats = Model().stats;
+    if (id == DistributionId::Gamma && stats.Available && std::fabs(stats.Mean) > 10.0 * stats.StdDev) {
+      id = DistributionId::Normal;
+    }
+    const DistributionInfo& info = Info(id);
+    const std::string item(info.MenuItem);
+    const std::string function = Action("QFfit")->isChecked() ? "QF" : "CDF";
+    const std::string penalty = Action("AndersonDarling")->isChecked()     ? "A-D"
+                                : Action("KolmogorovSmirnov")->isChecked() ? "K-S"
+                                                                            : "C-vM";
+    const std::string description = "fit " + item + " (" + function + ", " + penalty + ")";
+    Trace(description);
+    ++m_counts["fit"];
+    ++m_counts["fit " + item];
+
+    const std::size_t rowsBefore = Model().history.Rows.size();
+    const auto checkedBefore = CheckedDistributions();
+    m_fitting = true;
+    Action(item.c_str())->trigger();
+    m_fitting = false;
+
+    bool refused = false;
+    bool full = false;
+    for (const RecordedMessage& m : m_host.messages) {
+      if (m.Text.rfind("Anderson-Darling penalty function cannot", 0) == 0 ||
+          m.Text.rfind("Calculated mean is negative.", 0) == 0) {
+        refused = true;
+      }
+      if (m.Text == "History full\nCase not saved") full = true;
+      if (m.Text == "History now full") ++m_counts["history now full"];
+    }
+    if (full) ++m_counts["history full"];
+    const auto checkedAfter = CheckedDistributions();
+    if (refused) {
+      ++m_counts["fit refused"];
+      if (checkedAfter != checkedBefore) Fail("a refused fit changed the check marks");
+      if (Model().history.Rows.size() != rowsBefore) Fail("a refused fit changed the history");
+    }
+    // A fit that keeps its check mark is stored, unless the history is full.
+    if (!refused && checkedAfter == std::vector<std::string>{std::string(info.MenuCaption)}) {
+      ++m_counts["fit stored or duplicate"];
+      const std::string name(Settings(id).HistoryName);
+      bool stored = false;
+      for (const HistoryRow& row : Model().history.Rows) {
+        if (row.Distribution == name && row.Function == function && row.PenaltyKind == penalty) stored = true;
+      }
+      if (!stored && !full) Fail("a completed fit is not in the history: " + name + " " + function + " " + penalty);
+      if (full && rowsBefore != static_cast<std::size_t>(kHistoryRows)) Fail("\"History full\" before 17 rows");
+    }
+    return description + (m_fitsDuring > 0 ? " [" + std::to_string(m_fitsDuring) + " actions during the fit]" : "");
+  }
+
+  std::string ShowHistory() {
+    Trace("History menu");
+    ++m_counts["history show"];
+    Action("History")->trigger();
+    QWidget* history = HistoryWindow();
+    if (history == nullptr || !history->isVisible()) Fail("the History menu did not show the window");
+    return "History menu";
+  }
+
+  std::string TickRow() {
+    const int rows = static_cast<int>(Model().history.Rows.size());
+    const int row = Int(1, rows);
+    const std::string description = "tick history row " + std::to_string(row) + " of " + std::to_string(rows);
+    Trace(description);
+    ++m_counts["history tick"];
+    auto* box = HistoryControl<QCheckBox>(QStringLiteral("chkDelete%1").arg(row));
+    const bool before = box->isChecked();
+    box->click();
+    if (Model().history.Rows[static_cast<std::size_t>(row - 1)].DeleteTicked == before) Fail("the tick did not reach the model");
+    return description;
+  }
+
+  std::string HistoryClick(const char* name) {
+    const std::string description = std::string("history ") + name;
+    Trace(description);
+    ++m_counts[description];
+    const std::size_t rows = Model().history.Rows.size();
+    std::size_t ticked = 0;
+    for (const HistoryRow& row : Model().history.Rows) ticked += row.DeleteTicked ? 1 : 0;
+    HistoryControl<QPushButton>(QString::fromLatin1(name))->click();
+    if (std::string(name) == "cmdDelete" && Model().history.Rows.size() != rows - ticked) {
+      Fail("Delete removed " + std::to_string(rows - Model().history.Rows.size()) + " rows, not the " +
+           std::to_string(ticked) + " ticked");
+    }
+    if (std::string(name) == "cmdClose" && HistoryWindow()->isVisible()) Fail("Close left the history window open");
+    return description;
+  }
+
+  std::string PointerMove() {
+    const char* targets[] = {"background", "fraResults", "fraBootstrap", "fraEVA"};
+    const char* target = targets[Int(0, 3)];
+    const std::string description = std::string("pointer over ") + target;
+    Trace(description);
+    ++m_counts["pointer"];
+    QWidget* widget = Widget(target);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    return description;
+  }
+
+  std::string TypeTrials() {
+    const char* names[] = {"txtBootstrapTrials", "txtBootstrapConfidence"};
+    const char* name = names[Int(0, 1)];
+    const char* texts[] = {"7", "x", "100", "-", "1e3", "\b\b", "99"};
+    const char* typed = texts[Int(0, 6)];
+    const std::string description = std::string("type '") + typed + "' into " + name;
+    Trace(description);
+    ++m_counts["typing"];
+    QTest::keyClicks(Widget(name), QString::fromLatin1(typed));
+    return description;
+  }
+
+  bool AnyHelpWindowVisible() const {
+    for (const char* name : {"StatisticsHelpIntroduction", "StatisticsHelpCharts", "StatisticsHelpBootstrap",
+                             "StatisticsHelpFunction", "StatisticsHelpDistribution", "StatisticsHelpEVA",
+                             "StatisticsHelpTimeSeries"}) {
+      QWidget* help = Widget(name);
+      if (help != nullptr && help->isVisible()) return true;
+    }
+    return false;
+  }
+
+  std::string CloseHelp() {
+    Trace("close help windows");
+    CloseHelpWindows();
+    return "close help windows";
+  }
+
+  void CloseHelpWindows() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName().startsWith(QStringLiteral("StatisticsHelp")) && top->isVisible()) top->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // ---- during a fit: the History, Quit and Help commands stay usable
+
+  void DuringFit() {
+    if (!m_fitting || m_fitsDuring >= 3 || !Chance(0.02)) return;
+    ++m_fitsDuring;
+    ++m_counts["during fit"];
+    // The desktop host shows the model before it processes events.
+    m_window->Render();
+    const std::vector<std::pair<const char*, bool>> busy = {
+        {"Chart", false},        {"FunctionType", false}, {"Penalty", false},      {"Distribution", false},
+        {"cmdBootstrap", false}, {"cmdEVA", false},       {"cmdRefresh", false},   {"cmdDataClear", false},
+        {"cmdDataPaste", false}, {"fraBandwidth", false}, {"fraBootstrap", false}, {"fraEVA", false},
+        {"cmdQuit", true},       {"History", true},       {"TimeSeries", true},    {"Help", true}};
+    for (const auto& [name, enabled] : busy) {
+      if (Enabled(name) != enabled) Fail(std::string("during a fit ") + name + (enabled ? " is disabled" : " is enabled"));
+    }
+    if (!Model().fit.Running) Fail("a fit processes events without being marked as running");
+
+    switch (Int(0, 5)) {
+      case 0:
+        Action("History")->trigger();
+        break;
+      case 1: {
+        QWidget* history = HistoryWindow();
+        const int rows = static_cast<int>(Model().history.Rows.size());
+        if (history != nullptr && history->isVisible() && rows > 0) {
+          HistoryControl<QCheckBox>(QStringLiteral("chkDelete%1").arg(Int(1, rows)))->click();
+        }
+        break;
+      }
+      case 2: {
+        auto* remove = HistoryControl<QPushButton>(QStringLiteral("cmdDelete"));
+        if (remove != nullptr && remove->isVisible() && remove->isEnabled()) remove->click();
+        break;
+      }
+      case 3: {
+        auto* close = HistoryControl<QPushButton>(QStringLiteral("cmdClose"));
+        if (close != nullptr && close->isVisible()) close->click();
+        break;
+      }
+      case 4: {
+        m_host.answers.push_front(false);
+        Button("cmdQuit")->click();
+        if (Model().QuitRequested || m_window->QuitPending()) Fail("Quit answered No during a fit ends the program");
+        break;
+      }
+      default:
+        Action("TimeSeries")->trigger();
+        break;
+    }
+  }
+
+  // ---- the rules
+
+  std::vector<std::string> CheckedDistributions() const {
+    std::vector<std::string> checked;
+    for (const DistributionInfo& info : Catalogue()) {
+      if (Action(std::string(info.MenuItem).c_str())->isChecked()) checked.emplace_back(info.MenuCaption);
+    }
+    return checked;
+  }
+
+  void Expect(bool condition, const std::string& what) const {
+    if (!condition) Fail(what);
+  }
+  void ExpectEnabled(const char* name, bool enabled) const {
+    if (Enabled(name) != enabled) Fail(std::string(name) + (enabled ? " should be enabled" : " should be disabled"));
+  }
+
+  void CheckInvariants() {
+    const Workbench& wb = Model();
+    Expect(m_window->isVisible(), "the main window closed");
+    Expect(!wb.fit.Running, "a fit is still marked as running after its command returned");
+    Expect(!wb.QuitRequested && !m_window->QuitPending(), "a quit is pending although every Quit was answered No");
+    Expect(m_host.pointer != Pointer::Hourglass, "the hourglass pointer stayed on");
+    Expect(!Widget("lblPleaseWait")->isVisible(), "the busy label stayed visible");
+    for (const RecordedMessage& m : m_host.messages) Expect(!m.Text.empty(), "an empty message");
+
+    // Commands always usable.
+    ExpectEnabled("cmdQuit", true);
+    ExpectEnabled("Help", true);
+
+    // The state table.
+    const bool loaded = m_state == DataState::Loaded;
+    ExpectEnabled("cmdDataPaste", !loaded);
+    // Loaded: never left busy after a command returns; otherwise nothing to work on.
+    for (const char* name : {"cmdBootstrap", "cmdEVA", "Chart", "FunctionType", "Penalty", "Distribution", "History",
+                             "TimeSeries", "vsbGrid"}) {
+      ExpectEnabled(name, loaded);
+    }
+    if (loaded) {
+      for (const char* name : {"fraBandwidth", "fraCumulativeBandwidth", "fraBootstrap", "fraEVA"}) ExpectEnabled(name, true);
+    }
+    ExpectEnabled("cmdDataClear", m_state != DataState::Empty);
+    if (!loaded) ExpectEnabled("cmdRefresh", false);
+    // The statistics enable the histogram, density kernel and EDF items; identical
+    // values stop them before that, so the items keep whatever state they had (the
+    // cumulative kernel item is never disabled).
+    if (loaded && !m_identical) {
+      for (const char* name : {"Histogram", "KernelDensity", "EDF"}) ExpectEnabled(name, true);
+    }
+    ExpectEnabled("KernelCumulative", true);
+
+    // Fit state: at most one distribution checked; the fitted-chart items follow it.
+    const std::vector<std::string> checked = CheckedDistributions();
+    Expect(checked.size() <= 1, "more than one distribution is checked");
+    for (const char* name : {"PDF", "CDF", "PPplot", "QQplot"}) {
+      ExpectEnabled(name, loaded && checked.size() == 1);
+    }
+    if (loaded && checked.size() == 1) ExpectEnabled("cmdRefresh", true);
+    if (!loaded) Expect(checked.empty(), "a distribution is checked without data");
+    for (std::size_t d = 0; d < wb.commands.DistributionChecked.size(); ++d) {
+      const DistributionInfo& info = Catalogue()[d];
+      Expect(Action(std::string(info.MenuItem).c_str())->isChecked() == wb.commands.DistributionChecked[d],
+             std::string("the check mark of ") + std::string(info.MenuItem) + " differs from the model");
+    }
+
+    // Function and penalty: exactly one of each; the CDF-only penalties need the CDF.
+    const bool qf = Action("QFfit")->isChecked();
+    Expect(qf != Action("CDFfit")->isChecked(), "not exactly one Function item checked");
+    const int penalties = int(Action("CramerVonMises")->isChecked()) + int(Action("AndersonDarling")->isChecked()) +
+                          int(Action("KolmogorovSmirnov")->isChecked());
+    Expect(penalties == 1, "not exactly one Penalty item checked");
+    ExpectEnabled("AndersonDarling", !qf);
+    ExpectEnabled("KolmogorovSmirnov", !qf);
+    ExpectEnabled("CramerVonMises", true);
+    if (qf) Expect(Action("CramerVonMises")->isChecked(), "QF with a penalty other than Cramér-von Mises");
+
+    // Boxes: never an infinity or a NaN; the grid shows the pasted values from the scroll position.
+    QList<QLineEdit*> boxes = m_window->findChildren<QLineEdit*>();
+    for (QLineEdit* box : boxes) {
+      const QString text = box->text().toLower();
+      if (text.contains(QStringLiteral("inf")) || text.contains(QStringLiteral("nan"))) {
+        Fail(box->objectName().toStdString() + " shows \"" + box->text().toStdString() + "\"");
+      }
+    }
+    CheckGrid(loaded);
+    CheckPanel(loaded);
+    CheckHistory(loaded);
+  }
+
+  void CheckGrid(bool loaded) {
+    const Dataset& d = Model().dataset;
+    auto* bar = static_cast<QScrollBar*>(Widget("vsbGrid"));
+    if (!loaded) {
+      if (m_state == DataState::Empty) Expect(d.SampleSize == 0, "data remain after Clear");
+      for (int i = 0; i < kGridRows; ++i) {
+        auto* box = static_cast<QLineEdit*>(Widget(("txtGrid" + std::to_string(i)).c_str()));
+        Expect(box->text().isEmpty(), "the grid shows values without a loaded dataset");
+      }
+      return;
+    }
+    Expect(d.SampleSize >= 20 && d.SampleSize <= kMaximumSampleSize, "loaded with " + std::to_string(d.SampleSize) + " values");
+    Expect(bar->minimum() == 1 && bar->maximum() == d.SampleSize - 19, "the scroll range is not 1..n-19");
+    Expect(bar->value() == d.GridPosition, "the scroll bar and the grid position differ");
+    for (int i = 0; i < kGridRows; ++i) {
+      auto* box = static_cast<QLineEdit*>(Widget(("txtGrid" + std::to_string(i)).c_str()));
+      const std::size_t index = static_cast<std::size_t>(d.GridPosition - 1 + i);
+      if (index >= d.PastedData.size()) {
+        Fail("the grid position runs past the data");
+        break;
+      }
+      if (box->text().toStdString() != NumberText(d.PastedData[index])) {
+        Fail("grid box " + std::to_string(i) + " shows " + box->text().toStdString() + ", not value " +
+             std::to_string(index + 1));
+        break;
+      }
+    }
+  }
+
+  void CheckPanel(bool loaded) {
+    const std::string mean = static_cast<QLineEdit*>(Widget("txtMean"))->text().toStdString();
+    const std::string size = static_cast<QLineEdit*>(Widget("txtSampleSize"))->text().toStdString();
+    if (!loaded) {
+      Expect(mean.empty() && size.empty(), "the calculated column is filled without data");
+      return;
+    }
+    Expect(size == std::to_string(Model().dataset.SampleSize), "txtSampleSize differs from the sample size");
+    // Identical values leave the calculated column empty; any other paste fills it.
+    Expect(mean.empty() == m_identical, m_identical ? "identical values have a mean" : "the mean box is empty");
+    for (int r = 0; r < kStatisticRowCount; ++r) {
+      const std::string calculated = Model().panel.Cell(ResultColumn::Calculated, static_cast<StatisticRow>(r)).Text;
+      Expect(calculated == Model().history.Row0[static_cast<std::size_t>(r)], "history row 0 differs from the calculated column");
+    }
+  }
+
+  void CheckHistory(bool loaded) {
+    const History& h = Model().history;
+    QWidget* window = HistoryWindow();
+    if (!loaded) {
+      Expect(window == nullptr, "a history window exists without data");
+      Expect(!h.Exists && h.Rows.empty(), "the history outlived the data");
+      return;
+    }
+    if (window == nullptr) {
+      Fail("no history window with data loaded");
+      return;
+    }
+    Expect(window->isVisible() == h.Visible, "the history window's visibility differs from the model");
+    Expect(h.Rows.size() <= static_cast<std::size_t>(kHistoryRows), "more than 17 history rows");
+    std::set<std::tuple<std::string, std::string, std::string>> seen;
+    bool anyTicked = false;
+    for (std::size_t i = 0; i < h.Rows.size(); ++i) {
+      const HistoryRow& row = h.Rows[i];
+      Expect(seen.insert({row.Distribution, row.Function, row.PenaltyKind}).second,
+             "two history rows for " + row.Distribution + " " + row.Function + " " + row.PenaltyKind);
+      anyTicked = anyTicked || row.DeleteTicked;
+    }
+    for (int i = 1; i <= kHistoryRows; ++i) {
+      auto* label = window->findChild<QLabel*>(QStringLiteral("lblDistribution%1").arg(i));
+      auto* tick = window->findChild<QCheckBox*>(QStringLiteral("chkDelete%1").arg(i));
+      const bool occupied = i <= static_cast<int>(h.Rows.size());
+      if (label->isVisibleTo(window) != occupied || tick->isVisibleTo(window) != occupied) {
+        Fail("history row " + std::to_string(i) + (occupied ? " is hidden" : " is shown"));
+        break;
+      }
+      if (!occupied) continue;
+      const HistoryRow& row = h.Rows[static_cast<std::size_t>(i - 1)];
+      if (label->text().toStdString() != row.Distribution || tick->isChecked() != row.DeleteTicked) {
+        Fail("history row " + std::to_string(i) + " does not show the model");
+        break;
+      }
+    }
+    Expect(window->findChild<QPushButton*>(QStringLiteral("cmdDelete"))->isEnabled() == anyTicked,
+           "Delete is not enabled exactly while a row is ticked");
+  }
+
+  std::uint64_t m_seed;
+  std::mt19937_64 m_rng;
+  TextMaker m_texts;
+  bool m_trace;
+  RandomHost m_host;
+  std::unique_ptr<ui::StatisticsWindow> m_window;
+
+  int m_index = 0;
+  DataState m_state = DataState::Empty;
+  bool m_identical = false;
+  bool m_fitting = false;
+  int m_fitsDuring = 0;
+  mutable std::vector<std::string> m_violations;
+  std::deque<std::string> m_trail;
+  std::map<std::string, int> m_counts;
+};
+
+// Found by the random run: data whose statistics overflow (values near 1e200) were
+// left half-loaded: grid filled, Paste still enabled, no message, a part of the
+// calculated column shown.
+TEST(RandomActionsFound, PasteWhoseStatisticsOverflowSaysSoAndLoadsNothing) {
+  RandomHost host;
+  ui::StatisticsWindow window(&host);
+  window.show();
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += (i % 2 == 0 ? "1e200" : "-3e200") + std::string("\r\n");
+  host.clipboard = text;
+  window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->click();
+
+  ASSERT_EQ(host.Texts(), std::vector<std::string>{"Sorry. Unexpected error"});
+  EXPECT_EQ(host.messages[0].Icon, RecordedMessage::Kind::Error);
+  EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->isEnabled());
+  EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdDataClear"))->isEnabled());
+  EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("Distribution"))->isEnabled());
+  EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("vsbGrid"))->isEnabled());
+  for (const char* name : {"txtGrid0", "txtMean", "txtStdDev", "txtSampleSize"}) {
+    EXPECT_TRUE(window.findChild<QLineEdit*>(QString::fromLatin1(name))->text().isEmpty()) << name;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("StatisticsHistory")), nullptr);
+  EXPECT_EQ(window.Model().dataset.SampleSize, 0);
+
+  // The next paste works as from the start.
+  host.messages.clear();
+  host.clipboard.clear();
+  for (int i = 1; i <= 20; ++i) host.clipboard += std::to_string(i) + "\r\n";
+  window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->click();
+  EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtMean"))->text(), "10.5");
+  EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->isEnabled());
+}
+
+std::vector<std::uint64_t> Seeds() {
+  if (const char* seed = std::getenv("KALVEMIR_RANDOM_SEED")) return {std::strtoull(seed, nullptr, 10)};
+  return std::vector<std::uint64_t>(std::begin(kDefaultSeeds), std::end(kDefaultSeeds));
+}
+
+int ActionsPerSeed() {
+  if (const char* count = std::getenv("KALVEMIR_RANDOM_ACTIONS")) return std::max(1, std::atoi(count));
+  return kDefaultActionsPerSeed;
+}
+
+TEST(RandomActions, MainWindowKeepsItsStateRulesUnderSeededRandomUse) {
+  const bool trace = std::getenv("KALVEMIR_RANDOM_TRACE") != nullptr;
+  const int actions = ActionsPerSeed();
+  std::map<std::string, int> totals;
+  for (std::uint64_t seed : Seeds()) {
+    std::cerr << "random actions: seed " << seed << ", " << actions << " actions" << std::endl;
+    RandomSession session(seed, trace);
+    const bool passed = session.Run(actions);
+    std::cerr << session.Summary() << std::endl;
+    for (const auto& [name, n] : session.Counts()) totals[name] += n;
+    if (!passed) return;
+  }
+  // Every distribution was fitted, and the history saw its busy paths.
+  if (std::getenv("KALVEMIR_RANDOM_SEED") == nullptr && std::getenv("KALVEMIR_RANDOM_ACTIONS") == nullptr) {
+    for (const DistributionInfo& info : Catalogue()) {
+      EXPECT_GE(totals["fit " + std::string(info.MenuItem)], 3) << info.MenuItem;
+    }
+    for (const char* kind : {"history tick", "history cmdDelete", "history cmdClose", "history now full", "history full",
+                             "during fit", "clear yes", "paste", "paste failed", "fit refused"}) {
+      EXPECT_GT(totals[kind], 0) << kind;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kalvemir::test
