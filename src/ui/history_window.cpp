@@ -74,7 +74,9 @@ TableMetrics Measure(const QFontMetrics& fm) {
   // The penalty carries four figures, the other values three.
   m.PenaltyWidth = widest({"penalty", "-1.234e-05", "-0.0001234"}) + 14;
   m.ReliabilityWidth = widest({"reliability", "99.9"}) + 14;
-  m.ValueWidth = widest({"-1.23e-05", "-0.000123", "kurtosis"}) + 14;
+  // Three figures take up to ten characters below 1e9 ("-123000000"); a longer value
+  // shows its start, with the whole value as its tooltip.
+  m.ValueWidth = widest({"-1.23e-05", "-0.000123", "-123000000", "kurtosis"}) + 14;
   m.DeleteWidth = widest({"delete"}) + 16;
   return m;
 }

@@ -479,6 +479,14 @@ TEST_F(HistoryWindowTest, LongValuesShowTheirStart) {
   EXPECT_LT(ValueBox(0, 1)->width(), ValueBox(0, 1)->fontMetrics().horizontalAdvance(ValueBox(0, 1)->text()))
       << "the case needs a value wider than its box";
   EXPECT_EQ(ValueBox(0, 1)->cursorPosition(), 0);
+  EXPECT_EQ(ValueBox(0, 1)->toolTip(), "-1.23456789012345e-300") << "the whole value on demand";
+  EXPECT_EQ(GridBox(0)->toolTip(), "99.633014529876");
+  EXPECT_TRUE(ValueBox(0, 0)->toolTip().isEmpty()) << "a value that fits needs no tooltip";
+
+  // Three figures below 1e9 fit the history's value columns.
+  Model().history.Rows[0].Fitted[1] = {"-195000000", false};
+  window.Render();
+  EXPECT_TRUE(ValueBox(1, 1)->toolTip().isEmpty());
 }
 
 TEST_F(HistoryWindowTest, QuitDiscardsTheWindow) {
