@@ -39,6 +39,7 @@
 #include "stats/column_text.h"
 #include "stats/number_text.h"
 #include "support/fake_host.h"
+#include "ui/colours.h"
 #include "ui/statistics_window.h"
 
 namespace kalvemir::test {
@@ -292,6 +293,73 @@ class RandomSession {
 
   void Fail(const std::string& what) const { m_violations.push_back(what); }
 
+  // ---- what an action must leave as it was
+
+  enum Domain : unsigned { kKeepPanel = 1, kKeepCommands = 2, kKeepHistory = 4, kKeepGrid = 8, kKeepAll = 15 };
+  using Snapshot = std::array<std::map<std::string, std::string>, 4>;
+
+  static std::string BoxState(const QLineEdit* box) {
+    return box->text().toStdString() + "|" + ui::BoxColour(box).name().toStdString() + "|" +
+           (box->isVisibleTo(box->window()) ? "shown" : "hidden");
+  }
+
+  Snapshot Take() const {
+    Snapshot s;
+    for (QLineEdit* box : Widget("fraResults")->findChildren<QLineEdit*>()) s[0][box->objectName().toStdString()] = BoxState(box);
+    for (QLabel* label : Widget("fraResults")->findChildren<QLabel*>()) {
+      if (label->objectName().startsWith(QStringLiteral("lblParameter"))) {
+        s[0][label->objectName().toStdString()] = label->text().toStdString() + (label->isVisibleTo(m_window.get()) ? "" : " hidden");
+      }
+    }
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+      if (action->objectName().isEmpty()) continue;
+      s[1][action->objectName().toStdString()] =
+          std::string(action->isEnabled() ? "enabled" : "disabled") + (action->isChecked() ? " checked" : "");
+    }
+    for (QPushButton* button : Widget("background")->findChildren<QPushButton*>()) {
+      s[1][button->objectName().toStdString()] =
+          button->text().toStdString() + (button->isEnabled() ? " enabled" : " disabled");
+    }
+    const History& h = Model().history;
+    s[2]["exists"] = h.Exists ? "yes" : "no";
+    for (std::size_t i = 0; i < h.Rows.size(); ++i) {
+      const HistoryRow& row = h.Rows[i];
+      std::string text = row.Distribution + "|" + row.Function + "|" + row.PenaltyKind + "|" + row.Iterations.Text + "|" +
+                         row.Penalty.Text + "|" + row.Reliability.Text + (row.DeleteTicked ? "|ticked" : "");
+      for (const ResultCell& cell : row.Fitted) text += "|" + cell.Text + (cell.Amber ? "*" : "");
+      s[2]["row " + std::to_string(i + 1)] = text;
+    }
+    for (int i = 0; i < kGridRows; ++i) {
+      const std::string name = "txtGrid" + std::to_string(i);
+      s[3][name] = BoxState(static_cast<QLineEdit*>(Widget(name.c_str())));
+    }
+    auto* bar = static_cast<QScrollBar*>(Widget("vsbGrid"));
+    s[3]["vsbGrid"] = std::to_string(bar->minimum()) + ".." + std::to_string(bar->maximum()) + " at " +
+                      std::to_string(bar->value()) + (bar->isEnabled() ? "" : " disabled");
+    return s;
+  }
+
+  // Reports what changed in the domains the action must keep.
+  void ExpectKept(const Snapshot& before, const Snapshot& after, unsigned keeps) const {
+    const char* const names[4] = {"results panel", "commands", "history rows", "grid"};
+    for (std::size_t d = 0; d < 4; ++d) {
+      if ((keeps & (1u << d)) == 0 || before[d] == after[d]) continue;
+      std::string what = std::string("the action changed the ") + names[d] + ":";
+      for (const auto& [name, value] : after[d]) {
+        const auto old = before[d].find(name);
+        if (old == before[d].end()) {
+          what += " " + name + " appeared (" + value + ");";
+        } else if (old->second != value) {
+          what += " " + name + " [" + old->second + "] -> [" + value + "];";
+        }
+      }
+      for (const auto& [name, value] : before[d]) {
+        if (after[d].count(name) == 0) what += " " + name + " vanished;";
+      }
+      Fail(what);
+    }
+  }
+
   // ---- one step
 
   bool Step() {
@@ -311,7 +379,10 @@ class RandomSession {
     m_host.messages.clear();
     m_violations.clear();
     m_fitsDuring = 0;
+    m_keeps = 0;
+    const Snapshot before = Take();
     const std::string description = chosen->Act();
+    ExpectKept(before, Take(), m_keeps);
     m_trail.push_back(description);
     if (m_trail.size() > kTrailLength) m_trail.pop_front();
     CheckInvariants();
@@ -378,6 +449,8 @@ class RandomSession {
       }
       if (reachable.empty()) return;
       add(weight, [this, reachable, what] {
+        // Charts, the Function and Penalty choices and help pages leave the results alone.
+        m_keeps = std::string(what) == "help" ? kKeepAll : kKeepPanel | kKeepHistory | kKeepGrid;
         QAction* action = reachable[static_cast<std::size_t>(Int(0, static_cast<int>(reachable.size()) - 1))];
         const std::string name = action->objectName().toStdString();
         Trace(std::string(what) + " " + name);
@@ -413,6 +486,7 @@ class RandomSession {
     c.emplace_back(1.2, [this] { return HistoryClick("cmdClose"); });
     c.emplace_back(0.4, [this] {
       Trace("history window manager close");
+      m_keeps = kKeepAll;
       ++m_counts["history close"];
       HistoryWindow()->close();
       return std::string("history window manager close");
@@ -454,6 +528,8 @@ class RandomSession {
     Trace(description);
     ++m_counts[yes ? "clear yes" : "clear no"];
     m_host.answers = {yes};
+    // No: only the pop-up frames close.
+    if (!yes) m_keeps = kKeepAll;
     Button("cmdDataClear")->click();
     if (m_host.messages.empty() || m_host.messages.front().Icon != RecordedMessage::Kind::Question) {
       Fail("Clear asked nothing");
@@ -465,7 +541,9 @@ class RandomSession {
     return description;
   }
 
+  // Refresh, Bootstrap and EVA touch only the charts and the pop-up frames.
   std::string Click(const char* name) {
+    m_keeps = kKeepAll;
     Trace(name);
     ++m_counts[name];
     Button(name)->click();
@@ -474,6 +552,7 @@ class RandomSession {
 
   std::string QuitNo() {
     Trace("Quit, No");
+    m_keeps = kKeepAll;
     ++m_counts["quit no"];
     m_host.answers = {false};
     Button("cmdQuit")->click();
@@ -485,6 +564,7 @@ class RandomSession {
   }
 
   std::string Scroll() {
+    m_keeps = kKeepPanel | kKeepCommands | kKeepHistory;
     auto* bar = static_cast<QScrollBar*>(Widget("vsbGrid"));
     const int target = Int(bar->minimum() - 2, bar->maximum() + 2);
     std::string description;
@@ -558,6 +638,7 @@ class RandomSession {
 
     const std::size_t rowsBefore = Model().history.Rows.size();
     const auto checkedBefore = CheckedDistributions();
+    const Snapshot before = Take();
     m_fitting = true;
     Action(item.c_str())->trigger();
     m_fitting = false;
@@ -577,7 +658,8 @@ class RandomSession {
     if (refused) {
       ++m_counts["fit refused"];
       if (checkedAfter != checkedBefore) Fail("a refused fit changed the check marks");
-      if (Model().history.Rows.size() != rowsBefore) Fail("a refused fit changed the history");
+      // The previous fit stays shown and checked; nothing else changes either.
+      ExpectKept(before, Take(), kKeepAll);
     }
     // A fit that keeps its check mark is stored, unless the history is full.
     if (!refused && checkedAfter == std::vector<std::string>{std::string(info.MenuCaption)}) {
@@ -595,6 +677,7 @@ class RandomSession {
 
   std::string ShowHistory() {
     Trace("History menu");
+    m_keeps = kKeepAll;
     ++m_counts["history show"];
     Action("History")->trigger();
     QWidget* history = HistoryWindow();
@@ -607,6 +690,7 @@ class RandomSession {
     const int row = Int(1, rows);
     const std::string description = "tick history row " + std::to_string(row) + " of " + std::to_string(rows);
     Trace(description);
+    m_keeps = kKeepPanel | kKeepCommands | kKeepGrid;
     ++m_counts["history tick"];
     auto* box = HistoryControl<QCheckBox>(QStringLiteral("chkDelete%1").arg(row));
     const bool before = box->isChecked();
@@ -618,6 +702,7 @@ class RandomSession {
   std::string HistoryClick(const char* name) {
     const std::string description = std::string("history ") + name;
     Trace(description);
+    m_keeps = std::string(name) == "cmdDelete" ? kKeepPanel | kKeepCommands | kKeepGrid : kKeepAll;
     ++m_counts[description];
     const std::size_t rows = Model().history.Rows.size();
     std::size_t ticked = 0;
@@ -636,6 +721,7 @@ class RandomSession {
     const char* target = targets[Int(0, 3)];
     const std::string description = std::string("pointer over ") + target;
     Trace(description);
+    m_keeps = kKeepAll;
     ++m_counts["pointer"];
     QWidget* widget = Widget(target);
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
@@ -651,6 +737,7 @@ class RandomSession {
     const char* typed = texts[Int(0, 6)];
     const std::string description = std::string("type '") + typed + "' into " + name;
     Trace(description);
+    m_keeps = kKeepAll;
     ++m_counts["typing"];
     QTest::keyClicks(Widget(name), QString::fromLatin1(typed));
     return description;
@@ -668,6 +755,7 @@ class RandomSession {
 
   std::string CloseHelp() {
     Trace("close help windows");
+    m_keeps = kKeepAll;
     CloseHelpWindows();
     return "close help windows";
   }
@@ -918,6 +1006,7 @@ class RandomSession {
   bool m_identical = false;
   bool m_fitting = false;
   int m_fitsDuring = 0;
+  unsigned m_keeps = 0;  // the domains the running action must leave unchanged
   mutable std::vector<std::string> m_violations;
   std::deque<std::string> m_trail;
   std::map<std::string, int> m_counts;
