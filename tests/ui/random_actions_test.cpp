@@ -233,7 +233,7 @@ class RandomSession {
     for (m_index = 0; m_index < count; ++m_index) {
       if (!Step()) return false;
     }
-    return true;
+    return Finish();
   }
 
   std::string Summary() const {
@@ -767,9 +767,51 @@ class RandomSession {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // ---- the end: Quit answered Yes closes every window
+
+  // At once, or, with statistics to fit, from inside a fit, which then stops at its next
+  // event point before the window closes.
+  bool Finish() {
+    m_violations.clear();
+    m_host.messages.clear();
+    std::string description = "Quit, Yes";
+    if (m_state == DataState::Loaded && Model().stats.Available && Chance(0.5)) {
+      description = "Quit, Yes, during a normal fit";
+      Trace(description);
+      m_quitDuringFit = true;
+      m_fitting = true;
+      Action("NormalDistribution")->trigger();
+      m_fitting = false;
+      if (m_quitDuringFit) Fail("the fit processed no events, so Quit could not interrupt it");
+    } else {
+      Trace(description);
+      m_host.answers = {true};
+      Button("cmdQuit")->click();
+    }
+    ++m_counts[description];
+    Expect(!m_window->isVisible(), "Quit answered Yes left the main window open");
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible()) Fail(top->objectName().toStdString() + " stayed open after Quit");
+    }
+    Expect(HistoryWindow() == nullptr, "the history window outlived Quit");
+    if (m_violations.empty()) return true;
+    std::string report = "seed " + std::to_string(m_seed) + ", final " + description + ":\n";
+    for (const std::string& v : m_violations) report += "  - " + v + "\n";
+    ADD_FAILURE() << report;
+    return false;
+  }
+
   // ---- during a fit: the History, Quit and Help commands stay usable
 
   void DuringFit() {
+    if (m_fitting && m_quitDuringFit) {
+      m_quitDuringFit = false;
+      m_host.answers.push_front(true);
+      Button("cmdQuit")->click();
+      Expect(m_window->isVisible(), "the window closed under a running fit");
+      Expect(Model().QuitRequested, "Quit answered Yes during a fit was not passed to the fit");
+      return;
+    }
     if (!m_fitting || m_fitsDuring >= 3 || !Chance(0.02)) return;
     ++m_fitsDuring;
     ++m_counts["during fit"];
@@ -1007,6 +1049,7 @@ class RandomSession {
   bool m_fitting = false;
   int m_fitsDuring = 0;
   unsigned m_keeps = 0;  // the domains the running action must leave unchanged
+  bool m_quitDuringFit = false;
   mutable std::vector<std::string> m_violations;
   std::deque<std::string> m_trail;
   std::map<std::string, int> m_counts;
@@ -1074,7 +1117,8 @@ TEST(RandomActions, MainWindowKeepsItsStateRulesUnderSeededRandomUse) {
       EXPECT_GE(totals["fit " + std::string(info.MenuItem)], 3) << info.MenuItem;
     }
     for (const char* kind : {"history tick", "history cmdDelete", "history cmdClose", "history now full", "history full",
-                             "during fit", "clear yes", "paste", "paste failed", "fit refused"}) {
+                             "during fit", "clear yes", "paste", "paste failed", "fit refused", "Quit, Yes",
+                             "Quit, Yes, during a normal fit"}) {
       EXPECT_GT(totals[kind], 0) << kind;
     }
   }
