@@ -105,7 +105,6 @@ HistoryWindow::HistoryWindow(QWidget* parent)
   SetBackground(this, kBackground);
 
   auto* table = new QWidget;
-  table->setObjectName(QStringLiteral("history table"));
   BuildTable(table);
 
   m_scroll = new QScrollArea(this);
