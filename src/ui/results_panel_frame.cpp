@@ -114,6 +114,7 @@ void ResultsPanelFrame::Render(const ResultsPanel& panel) {
     if (label->text() != caption) label->setText(caption);
     label->setVisible(parameter.Visible);
     SetBoxText(m_parameterBoxes[i], QString::fromStdString(parameter.Text));
+    SetBoxColour(m_parameterBoxes[i], parameter.Amber ? kAmber : kWhite);
     m_parameterBoxes[i]->setVisible(parameter.Visible);
   }
 }

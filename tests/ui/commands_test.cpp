@@ -227,6 +227,7 @@ TEST_F(WindowTest, PanelShowsFittedCellsAmberAndParameterSymbols) {
   panel.Parameters[0] = {"m ", "10.4", true, true};
   panel.Parameters[1] = {"d1 ", "0.5", true, true};
   panel.Parameters[2] = {"Xmin", "1", true, false};
+  panel.Parameters[2].Amber = true;  // a degrees-of-freedom parameter at its guard limit
   window.Render();
 
   EXPECT_EQ(Box("txtSkewnessFitted")->text(), "1.5");
@@ -242,6 +243,8 @@ TEST_F(WindowTest, PanelShowsFittedCellsAmberAndParameterSymbols) {
     EXPECT_TRUE(Box(QStringLiteral("txtParameter%1").arg(i))->isVisible()) << i;
   }
   EXPECT_EQ(Box("txtParameter1")->text(), "10.4");
+  EXPECT_EQ(BoxColour(Box("txtParameter1")), ui::kWhite);
+  EXPECT_EQ(BoxColour(Box("txtParameter3")), ui::kAmber);
   EXPECT_FALSE(Find<QLabel>("lblParameter4")->isVisible());
   EXPECT_FALSE(Box("txtParameter4")->isVisible());
 
