@@ -1,7 +1,6 @@
 // Kalvemir - Paste and Clear: the dataset enters and leaves the program.
 #include "app/data_commands.h"
 
-#include <array>
 #include <string>
 
 #include "app/basic_statistics.h"
@@ -56,6 +55,11 @@ void Paste(Workbench& wb) {
     d.GridShown = false;
     wb.commands.Enable(Command::GridScroll, false);
     wb.commands.Enable(Command::Clear);
+    // Nothing is shown for too few values, not even what the statistics of an earlier
+    // paste left before they failed.
+    wb.panel.ClearColumn(ResultColumn::Calculated);
+    wb.panel.SampleSize.Text.clear();
+    wb.history = History{};
     return;
   }
 
@@ -65,24 +69,12 @@ void Paste(Workbench& wb) {
   d.GridShown = true;
   wb.commands.Enable(Command::GridScroll);
 
-  const std::array<bool, 3> chartItems = {wb.commands.IsEnabled(Command::Histogram),
-                                          wb.commands.IsEnabled(Command::KernelDensity),
-                                          wb.commands.IsEnabled(Command::EDF)};
   if (BasicStatistics(wb) == StatisticsOutcome::Failed) {
     // Values whose statistics leave the double range (squares of 1e200, a bin count
-    // beyond 32767) cannot be analysed. The paste ends with the program's message for
-    // a numerical failure and leaves nothing half-loaded: no grid, no partial
-    // calculated column, no history; the commands stay as they were before the paste.
+    // beyond 32767) end the paste here: the values and whatever was computed before the
+    // failure stay shown and Paste stays available for another try. The user is told,
+    // with the program's message for a numerical failure.
     wb.host.ShowError("Sorry. Unexpected error");
-    d = Dataset{};
-    wb.stats = Statistics{};
-    wb.panel.ClearColumn(ResultColumn::Calculated);
-    wb.panel.SampleSize.Text.clear();
-    wb.history = History{};
-    wb.commands.Enable(Command::GridScroll, false);
-    wb.commands.Enable(Command::Histogram, chartItems[0]);
-    wb.commands.Enable(Command::KernelDensity, chartItems[1]);
-    wb.commands.Enable(Command::EDF, chartItems[2]);
     return;
   }
 

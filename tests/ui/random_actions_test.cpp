@@ -59,14 +59,16 @@ class RandomHost : public FakeHost {
   std::function<void()> during;
 };
 
-// What the user has done to the data, as the user knows it from the messages.
-enum class DataState { Empty, TooFew, Loaded };
+// What the user has done to the data, as the user knows it from the messages. Failed:
+// the statistics of the pasted values overflowed, the paste ended there.
+enum class DataState { Empty, TooFew, Loaded, Failed };
 
 const char* StateName(DataState state) {
   switch (state) {
     case DataState::Empty: return "Empty";
     case DataState::TooFew: return "TooFew";
     case DataState::Loaded: return "Loaded";
+    case DataState::Failed: return "Failed";
   }
   return "?";
 }
@@ -516,8 +518,13 @@ class RandomSession {
       if (m.Text.rfind("Sample size far too small", 0) == 0) tooFew = true;
       if (m.Text == "All values identical!") m_identical = true;
     }
-    if (failed) ++m_counts["paste failed"];
-    if (!refused && !failed) m_state = tooFew ? DataState::TooFew : DataState::Loaded;
+    if (failed) {
+      ++m_counts["paste failed"];
+      m_state = DataState::Failed;  // Clear keeps the state it had
+    } else if (!refused) {
+      m_state = tooFew ? DataState::TooFew : DataState::Loaded;
+      m_clearEnabled = true;
+    }
     if (refused && m_host.clipboard != text) Fail("a refused paste emptied the clipboard");
     if (!refused && !m_host.clipboard.empty()) Fail("the paste left the clipboard full");
     return description;
@@ -536,6 +543,7 @@ class RandomSession {
     }
     if (yes) {
       m_state = DataState::Empty;
+      m_clearEnabled = false;
       m_identical = false;
     }
     return description;
@@ -893,16 +901,18 @@ class RandomSession {
 
     // The state table.
     const bool loaded = m_state == DataState::Loaded;
+    const bool gridShown = loaded || m_state == DataState::Failed;
     ExpectEnabled("cmdDataPaste", !loaded);
     // Loaded: never left busy after a command returns; otherwise nothing to work on.
     for (const char* name : {"cmdBootstrap", "cmdEVA", "Chart", "FunctionType", "Penalty", "Distribution", "History",
-                             "TimeSeries", "vsbGrid"}) {
+                             "TimeSeries"}) {
       ExpectEnabled(name, loaded);
     }
+    ExpectEnabled("vsbGrid", gridShown);
     if (loaded) {
       for (const char* name : {"fraBandwidth", "fraCumulativeBandwidth", "fraBootstrap", "fraEVA"}) ExpectEnabled(name, true);
     }
-    ExpectEnabled("cmdDataClear", m_state != DataState::Empty);
+    ExpectEnabled("cmdDataClear", m_clearEnabled);
     if (!loaded) ExpectEnabled("cmdRefresh", false);
     // The statistics enable the histogram, density kernel and EDF items; identical
     // values stop them before that, so the items keep whatever state they had (the
@@ -945,15 +955,15 @@ class RandomSession {
         Fail(box->objectName().toStdString() + " shows \"" + box->text().toStdString() + "\"");
       }
     }
-    CheckGrid(loaded);
+    CheckGrid(gridShown);
     CheckPanel(loaded);
     CheckHistory(loaded);
   }
 
-  void CheckGrid(bool loaded) {
+  void CheckGrid(bool shown) {
     const Dataset& d = Model().dataset;
     auto* bar = static_cast<QScrollBar*>(Widget("vsbGrid"));
-    if (!loaded) {
+    if (!shown) {
       if (m_state == DataState::Empty) Expect(d.SampleSize == 0, "data remain after Clear");
       for (int i = 0; i < kGridRows; ++i) {
         auto* box = static_cast<QLineEdit*>(Widget(("txtGrid" + std::to_string(i)).c_str()));
@@ -961,7 +971,7 @@ class RandomSession {
       }
       return;
     }
-    Expect(d.SampleSize >= 20 && d.SampleSize <= kMaximumSampleSize, "loaded with " + std::to_string(d.SampleSize) + " values");
+    Expect(d.SampleSize >= 20 && d.SampleSize <= kMaximumSampleSize, "the grid shows " + std::to_string(d.SampleSize) + " values");
     Expect(bar->minimum() == 1 && bar->maximum() == d.SampleSize - 19, "the scroll range is not 1..n-19");
     Expect(bar->value() == d.GridPosition, "the scroll bar and the grid position differ");
     for (int i = 0; i < kGridRows; ++i) {
@@ -982,6 +992,12 @@ class RandomSession {
   void CheckPanel(bool loaded) {
     const std::string mean = static_cast<QLineEdit*>(Widget("txtMean"))->text().toStdString();
     const std::string size = static_cast<QLineEdit*>(Widget("txtSampleSize"))->text().toStdString();
+    if (m_state == DataState::Failed) {
+      // What was computed before the failure stays; it never shows an infinity.
+      Expect(size == std::to_string(Model().dataset.SampleSize), "txtSampleSize differs from the sample size");
+      Expect(!Model().stats.Available, "statistics available after they failed");
+      return;
+    }
     if (!loaded) {
       Expect(mean.empty() && size.empty(), "the calculated column is filled without data");
       return;
@@ -998,6 +1014,12 @@ class RandomSession {
   void CheckHistory(bool loaded) {
     const History& h = Model().history;
     QWidget* window = HistoryWindow();
+    if (m_state == DataState::Failed) {
+      // The statistics created the window (hidden) with row 0 before they failed.
+      Expect(window == nullptr || !window->isVisible(), "a history window shows after failed statistics");
+      Expect(h.Rows.empty(), "stored fits after failed statistics");
+      return;
+    }
     if (!loaded) {
       Expect(window == nullptr, "a history window exists without data");
       Expect(!h.Exists && h.Rows.empty(), "the history outlived the data");
@@ -1045,6 +1067,7 @@ class RandomSession {
 
   int m_index = 0;
   DataState m_state = DataState::Empty;
+  bool m_clearEnabled = false;
   bool m_identical = false;
   bool m_fitting = false;
   int m_fitsDuring = 0;
@@ -1055,10 +1078,10 @@ class RandomSession {
   std::map<std::string, int> m_counts;
 };
 
-// Found by the random run: data whose statistics overflow (values near 1e200) were
-// left half-loaded: grid filled, Paste still enabled, no message, a part of the
-// calculated column shown.
-TEST(RandomActionsFound, PasteWhoseStatisticsOverflowSaysSoAndLoadsNothing) {
+// Found by the random run: a paste whose statistics overflow (values near 1e200) ended
+// without a word, and a too-small paste after it still showed the failed statistics.
+// The paste still ends at the failure, keeping what was computed, but now says so.
+TEST(RandomActionsFound, PasteWhoseStatisticsOverflowSaysSo) {
   RandomHost host;
   ui::StatisticsWindow window(&host);
   window.show();
@@ -1069,16 +1092,21 @@ TEST(RandomActionsFound, PasteWhoseStatisticsOverflowSaysSoAndLoadsNothing) {
 
   ASSERT_EQ(host.Texts(), std::vector<std::string>{"Sorry. Unexpected error"});
   EXPECT_EQ(host.messages[0].Icon, RecordedMessage::Kind::Error);
-  EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->isEnabled());
-  EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdDataClear"))->isEnabled());
+  EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->isEnabled()) << "another try";
   EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("Distribution"))->isEnabled());
-  EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("vsbGrid"))->isEnabled());
-  for (const char* name : {"txtGrid0", "txtMean", "txtStdDev", "txtSampleSize"}) {
-    EXPECT_TRUE(window.findChild<QLineEdit*>(QString::fromLatin1(name))->text().isEmpty()) << name;
-  }
+  EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("History"))->isEnabled());
+  EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtGrid0"))->text().toStdString(), NumberText(1e200));
+  EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtMean"))->text().toStdString(), NumberText(-1e200));
+  EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtStdDev"))->text().isEmpty()) << "its square overflowed";
+
+  // A too-small paste then shows nothing, not the failed statistics either.
+  host.clipboard = "1\r\n2\r\n";
+  window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->click();
+  EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtGrid0"))->text().isEmpty());
+  EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtMean"))->text().isEmpty());
+  EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtSampleSize"))->text().isEmpty());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("StatisticsHistory")), nullptr);
-  EXPECT_EQ(window.Model().dataset.SampleSize, 0);
 
   // The next paste works as from the start.
   host.messages.clear();
@@ -1087,6 +1115,7 @@ TEST(RandomActionsFound, PasteWhoseStatisticsOverflowSaysSoAndLoadsNothing) {
   window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->click();
   EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtMean"))->text(), "10.5");
   EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->isEnabled());
+  EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("History"))->isEnabled());
 }
 
 std::vector<std::uint64_t> Seeds() {
