@@ -23,7 +23,7 @@
 #include "app/data_commands.h"
 #include "app/fit_command.h"
 #include "app/fit_menus.h"
-#include "app/host.h"
+#include "app/quiet_host.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "distributions/catalogue.h"
@@ -32,20 +32,6 @@
 
 namespace kalvemir {
 namespace {
-
-class QuietHost : public Host {
- public:
-  void ShowInformation(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return true; }
-  void ProcessEvents() override {}
-  void Repaint() override {}
-  void Beep() override {}
-  std::string ClipboardText() override { return clipboard; }
-  void ClearClipboard() override {}
-  void SetPointer(Pointer) override {}
-  std::string clipboard;
-};
 
 struct Truth {
   DistributionId Id;

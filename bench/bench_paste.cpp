@@ -5,31 +5,13 @@
 #include <string>
 
 #include "app/data_commands.h"
-#include "app/host.h"
+#include "app/quiet_host.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "stats/column_text.h"
 #include "stats/number_text.h"
 
 namespace {
-
-// A host that answers nothing and shows nothing.
-class QuietHost : public kalvemir::Host {
- public:
-  explicit QuietHost(const std::string& text) : text_(text) {}
-  void ShowInformation(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return true; }
-  void ProcessEvents() override {}
-  void Repaint() override {}
-  void Beep() override {}
-  std::string ClipboardText() override { return text_; }
-  void ClearClipboard() override {}
-  void SetPointer(kalvemir::Pointer) override {}
-
- private:
-  const std::string& text_;
-};
 
 std::string Column(int lines) {
   std::mt19937_64 random(20261213);
@@ -42,7 +24,7 @@ std::string Column(int lines) {
 // One paste of `lines` lines: parse, sort, statistics, bins.
 void BM_PasteAndStatistics(benchmark::State& state) {
   const std::string text = Column(static_cast<int>(state.range(0)));
-  QuietHost host(text);
+  kalvemir::QuietHost host(text);
   for (auto _ : state) {
     kalvemir::Workbench wb(host);
     kalvemir::StartUp(wb);

@@ -6,28 +6,11 @@
 #include <string>
 
 #include "app/data_commands.h"
-#include "app/host.h"
+#include "app/quiet_host.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
 
 namespace {
-
-class FuzzHost : public kalvemir::Host {
- public:
-  explicit FuzzHost(std::string text) : text_(std::move(text)) {}
-  void ShowInformation(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return true; }
-  void ProcessEvents() override {}
-  void Repaint() override {}
-  void Beep() override {}
-  std::string ClipboardText() override { return text_; }
-  void ClearClipboard() override { text_.clear(); }
-  void SetPointer(kalvemir::Pointer) override {}
-
- private:
-  std::string text_;
-};
 
 void CheckText(const std::string& text) {
   if (text.find("inf") != std::string::npos || text.find("nan") != std::string::npos) std::abort();
@@ -40,7 +23,7 @@ void CheckNumber(double x) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzHost host(std::string(reinterpret_cast<const char*>(data), size));
+  kalvemir::QuietHost host(std::string(reinterpret_cast<const char*>(data), size));
   kalvemir::Workbench wb(host);
   kalvemir::StartUp(wb);
   kalvemir::Paste(wb);

@@ -10,7 +10,7 @@
 #include "app/fit_menus.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "cli/json_writer.h"
 #include "fit/fit_settings.h"
 #include "support/fake_host.h"
@@ -18,22 +18,6 @@
 
 namespace kalvemir::cli {
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = Run(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string SamplePath(const std::string& name) {
   return std::string(KALVEMIR_TEST_DATA_DIR) + "/samples/" + name + ".txt";

@@ -4,27 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "support/test_support.h"
 
 namespace kalvemir::cli {
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = Run(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(StatsCli, OneToTwentyPrintsTheCalculatedColumnAndBins) {
   std::string input;
