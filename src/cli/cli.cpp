@@ -1,9 +1,8 @@
 // Kalvemir - kalvemir-cli: the same core as the window, without a window.
 #include "cli/cli.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "app/data_commands.h"
 #include "app/window_commands.h"
@@ -11,6 +10,7 @@
 #include "cli/cli_host.h"
 #include "cli/distribution_command.h"
 #include "cli/fit_cli.h"
+#include "cli/input_text.h"
 #include "cli/json_writer.h"
 #include "cli/workbench_json.h"
 
@@ -22,26 +22,6 @@ constexpr const char* kUsage =
     "       kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n"
     "       kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n";
 
-bool ReadInput(const std::vector<std::string>& files, std::istream& in, std::string& text, std::ostream& err) {
-  if (files.size() > 1) {
-    err << "kalvemir-cli: more than one FILE\n" << kUsage;
-    return false;
-  }
-  std::ostringstream buffer;
-  if (files.empty()) {
-    buffer << in.rdbuf();
-  } else {
-    std::ifstream file(files[0], std::ios::binary);
-    if (!file) {
-      err << "kalvemir-cli: cannot read " << files[0] << "\n";
-      return false;
-    }
-    buffer << file.rdbuf();
-  }
-  text = buffer.str();
-  return true;
-}
-
 int RunStats(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   for (const std::string& arg : args) {
     if (arg.size() > 1 && arg[0] == '-') {
@@ -49,8 +29,13 @@ int RunStats(const std::vector<std::string>& args, std::istream& in, std::ostrea
       return 2;
     }
   }
+  if (args.size() > 1) {
+    err << "kalvemir-cli: more than one FILE\n" << kUsage;
+    return 2;
+  }
   std::string text;
-  if (!ReadInput(args, in, text, err)) return 2;
+  const std::optional<std::string> file = args.empty() ? std::nullopt : std::optional<std::string>(args[0]);
+  if (!ReadInputText(file, in, text, err)) return 2;
   CliHost host(std::move(text));
   Workbench wb(host);
   StartUp(wb);

@@ -1,7 +1,6 @@
 // Kalvemir - kalvemir-cli fit: paste the input, choose the function and penalty, fit.
 #include "cli/fit_cli.h"
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "cli/cli_host.h"
+#include "cli/input_text.h"
 #include "cli/json_writer.h"
 #include "cli/workbench_json.h"
 #include "fit/fit_settings.h"
@@ -72,22 +72,6 @@ int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostre
   return 0;
 }
 
-bool ReadText(const FitArguments& parsed, std::istream& in, std::string& text, std::ostream& err) {
-  std::ostringstream buffer;
-  if (!parsed.File) {
-    buffer << in.rdbuf();
-  } else {
-    std::ifstream file(*parsed.File, std::ios::binary);
-    if (!file) {
-      err << "kalvemir-cli: cannot read " << *parsed.File << "\n";
-      return false;
-    }
-    buffer << file.rdbuf();
-  }
-  text = buffer.str();
-  return true;
-}
-
 void WriteCell(JsonWriter& json, const char* key, const ResultCell& cell) {
   json.Key(key).BeginObject().Key("text").String(cell.Text).Key("amber").Bool(cell.Amber).EndObject();
 }
@@ -127,7 +111,7 @@ int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostre
   FitArguments parsed;
   if (const int status = Parse(args, parsed, err); status != 0) return status;
   std::string text;
-  if (!ReadText(parsed, in, text, err)) return 2;
+  if (!ReadInputText(parsed.File, in, text, err)) return 2;
 
   CliHost host(std::move(text));
   Workbench wb(host);
