@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ class FakeHost : public Host {
     answers.pop_front();
     return answer;
   }
-  void ProcessEvents() override { ++process_events_calls; }
+  void ProcessEvents() override {
+    ++process_events_calls;
+    if (on_process_events) on_process_events();
+  }
   void Repaint() override { ++repaint_calls; }
   void Beep() override { ++beeps; }
   std::string ClipboardText() override { return clipboard; }
@@ -44,6 +48,8 @@ class FakeHost : public Host {
   std::vector<RecordedMessage> messages;
   Pointer pointer = Pointer::Default;
   int process_events_calls = 0;
+  // Runs at every event point of a long computation (a fit iteration).
+  std::function<void()> on_process_events;
   int repaint_calls = 0;
   int beeps = 0;
 };
