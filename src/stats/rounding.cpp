@@ -61,80 +61,73 @@ double RoundDecimal(double a, int decimals, int significant) {
 // Three significant figures in exponent form, as the format "0.00E+00#" writes it.
 double ExponentForm(double a) { return RoundDecimal(a, 0, 3); }
 
-struct Rule {
-  int figures;            // N
-  int lowest_band;        // m of the lowest band
-  double lowest_start;    // the lowest band reaches down to this magnitude
-  int highest_band;       // m of the highest band
-  const char* threshold;  // mantissa of T(m): "9.5", "9.95", ...
-};
-
-// T(m) as the double nearest to the decimal threshold, for m in [-13, 11].
-class Thresholds {
+// One routine of the family: its figures and the bands over which the decimal rule holds.
+class Rounder {
  public:
-  explicit Thresholds(const char* mantissa) {
+  Rounder(int figures, int lowest_band, double lowest_start, int highest_band, const char* threshold)
+      : figures_(figures), lowest_band_(lowest_band), lowest_start_(lowest_start), highest_band_(highest_band) {
+    // T(m) as the double nearest to the decimal threshold "9.95e<m>" (for two figures).
     for (int m = kLow; m <= kHigh; ++m) {
-      std::string text(mantissa);
+      std::string text(threshold);
       text.append("e").append(std::to_string(m));
-      values_[static_cast<std::size_t>(m - kLow)] = std::strtod(text.c_str(), nullptr);
+      thresholds_[static_cast<std::size_t>(m - kLow)] = std::strtod(text.c_str(), nullptr);
     }
   }
-  double operator()(int m) const { return values_[static_cast<std::size_t>(m - kLow)]; }
+
+  double operator()(double x) const {
+    if (x == 0.0 || !std::isfinite(x)) return x == 0.0 ? 0.0 : x;
+    const double a = std::fabs(x);
+    double rounded;
+    if (a < lowest_start_ || a >= T(highest_band_)) {
+      rounded = ExponentForm(a);
+    } else {
+      int m = lowest_band_;
+      while (m < highest_band_ && a >= T(m)) ++m;
+      const int unit_exponent = m + 1 - figures_;
+      if (unit_exponent < 0) {
+        rounded = RoundDecimal(a, -unit_exponent, 0);
+      } else {
+        const double u = std::pow(10.0, unit_exponent);  // exact for these small exponents
+        rounded = std::floor(0.5 + a / u) * u;
+      }
+      if (rounded == 0.0) rounded = ExponentForm(a);  // never turn a non-zero number into 0
+    }
+    return x < 0.0 ? -rounded : rounded;
+  }
 
  private:
   static constexpr int kLow = -13;
   static constexpr int kHigh = 11;
-  std::array<double, kHigh - kLow + 1> values_{};
+  double T(int m) const { return thresholds_[static_cast<std::size_t>(m - kLow)]; }
+
+  int figures_;        // N
+  int lowest_band_;    // m of the lowest band
+  double lowest_start_;  // the lowest band reaches down to this magnitude
+  int highest_band_;   // m of the highest band
+  std::array<double, kHigh - kLow + 1> thresholds_{};
 };
-
-double Round(double x, const Rule& rule, const Thresholds& t) {
-  if (x == 0.0 || !std::isfinite(x)) return x == 0.0 ? 0.0 : x;
-  const double a = std::fabs(x);
-  double rounded;
-  if (a < rule.lowest_start || a >= t(rule.highest_band)) {
-    rounded = ExponentForm(a);
-  } else {
-    int m = rule.lowest_band;
-    while (m < rule.highest_band && a >= t(m)) ++m;
-    const int unit_exponent = m + 1 - rule.figures;
-    if (unit_exponent < 0) {
-      rounded = RoundDecimal(a, -unit_exponent, 0);
-    } else {
-      const double u = std::pow(10.0, unit_exponent);  // exact for these small exponents
-      rounded = std::floor(0.5 + a / u) * u;
-    }
-    if (rounded == 0.0) rounded = ExponentForm(a);  // never turn a non-zero number into 0
-  }
-  return x < 0.0 ? -rounded : rounded;
-}
-
-const Rule kOne{1, -8, 1e-12, 8, "9.5"};
-const Rule kTwo{2, -8, 1e-12, 10, "9.95"};
-const Rule kThree{3, -8, 1e-12, 10, "9.995"};
-const Rule kFour{4, -8, 1e-12, 10, "9.9995"};
-const Rule kSeven{7, -7, 9.9999995e-8, 10, "9.9999995"};
 
 }  // namespace
 
 double RoundToOneFigure(double x) {
-  static const Thresholds t(kOne.threshold);
-  return Round(x, kOne, t);
+  static const Rounder round(1, -8, 1e-12, 8, "9.5");
+  return round(x);
 }
 double RoundToTwoFigures(double x) {
-  static const Thresholds t(kTwo.threshold);
-  return Round(x, kTwo, t);
+  static const Rounder round(2, -8, 1e-12, 10, "9.95");
+  return round(x);
 }
 double RoundToThreeFigures(double x) {
-  static const Thresholds t(kThree.threshold);
-  return Round(x, kThree, t);
+  static const Rounder round(3, -8, 1e-12, 10, "9.995");
+  return round(x);
 }
 double RoundToFourFigures(double x) {
-  static const Thresholds t(kFour.threshold);
-  return Round(x, kFour, t);
+  static const Rounder round(4, -8, 1e-12, 10, "9.9995");
+  return round(x);
 }
 double RoundToSevenFigures(double x) {
-  static const Thresholds t(kSeven.threshold);
-  return Round(x, kSeven, t);
+  static const Rounder round(7, -7, 9.9999995e-8, 10, "9.9999995");
+  return round(x);
 }
 
 double Log10(double x) { return x > 0.0 ? std::log(x) / std::log(10.0) : 0.0; }
