@@ -229,6 +229,51 @@ def gamma_pdf_rows():
     return rows
 
 
+# Quantiles far in the lower tail of the QFs whose support has a lower end (lognormal 0,
+# chi-squared and Fisher Alpha): the secant search overshoots below that end from these
+# starts. Distribution id, textbook CDF, parameters, F, the data mean that starts the
+# search.
+LOWER_TAIL_QUANTILE_CASES = [
+    ("ChiSquared", cdf_chi_squared, ["0", "1", "4"], "0.001", "0"),
+    ("Fisher", cdf_fisher, ["0", "1", "5", "7"], "0.1", "0"),
+    ("Fisher", cdf_fisher, ["0", "1", "5", "7"], "0.1", "5"),
+    ("Fisher", cdf_fisher, ["1", "2", "5", "7"], "0.01", "3"),
+    ("Lognormal", cdf_lognormal, ["6.1", "0.556"], "0.01", "591.2"),
+    ("Lognormal", cdf_lognormal, ["0", "1"], "0.001", "3"),
+]
+
+# Standard normal quantiles (the lognormal's exp(Alpha + Beta z) needs them).
+STANDARD_NORMAL_F = ["0.01", "0.25", "0.5", "0.75", "0.99"]
+
+
+def lower_end(stem, p):
+    return mp.mpf(0) if stem == "Lognormal" else p[0]
+
+
+def bisect_quantile(cdf, f, lo, hi):
+    """The x in (lo, hi) with cdf(x) = f, by bisection to the working precision."""
+    while cdf(hi) < f:
+        hi = lo + 2 * (hi - lo)
+    for _ in range(mp.mp.prec + 20):
+        mid = (lo + hi) / 2
+        if cdf(mid) < f:
+            lo = mid
+        else:
+            hi = mid
+    return (lo + hi) / 2
+
+
+def lower_tail_quantile_rows():
+    rows = []
+    for stem, cdf, params, f, mean in LOWER_TAIL_QUANTILE_CASES:
+        p = [mp.mpf(v) for v in params]
+        low = lower_end(stem, p)
+        q = bisect_quantile(lambda u: cdf(u, *p), mp.mpf(f), low, low + 1)
+        density = mp.diff(lambda u: cdf(u, *p), q)
+        rows.append((stem, params, f, mean, low, q, density))
+    return rows
+
+
 def cdf_rows():
     rows = []
     for stem, cdf, params, xs in CDF_CASES:
@@ -273,6 +318,19 @@ def main():
     print("inline constexpr GammaReference kGammaPdfReferences[] = {")
     for x, b, k, v in gamma_pdf_rows():
         print(f"    {{{fmt(x)}, {fmt(b)}, {fmt(k)}, {fmt(v)}}},")
+    print("};")
+    print()
+    print("// {distribution, parameters, data mean, F, lower end of the support, quantile, density there}")
+    print("inline const QuantileReference kLowerTailQuantileReferences[] = {")
+    for stem, params, f, mean, low, q, d in lower_tail_quantile_rows():
+        plist = ", ".join(params + ["0"] * (4 - len(params)))
+        print(f"    {{DistributionId::{stem}, {{{plist}}}, {mean}, {f}, {fmt(low)}, {fmt(q)}, {fmt(d)}}},")
+    print("};")
+    print()
+    print("// {F, standard normal quantile}")
+    print("inline constexpr ReferencePoint kStandardNormalQuantiles[] = {")
+    for f in STANDARD_NORMAL_F:
+        print(f"    {{{f}, {fmt(mp.sqrt(2) * mp.erfinv(2 * mp.mpf(f) - 1))}}},")
     print("};")
     print()
     print("// {distribution, parameters, x, CDF(x), density(x)}")

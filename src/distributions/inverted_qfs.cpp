@@ -1,7 +1,9 @@
 // Kalvemir - the six quantile functions that invert their CDF numerically.
 //
-// Each differs only in its start, its tolerance and its clamp. Three start from the data
-// mean (ctx.Mean) whatever the parameters, as the fits always have.
+// Each differs only in its start, its tolerance, its clamp and the lower end of the support
+// its secant steps are kept above (lognormal 0, chi-squared and Fisher Alpha; gamma and
+// beta-I have their clamps, the normal has no lower end). Three start from the data mean
+// (ctx.Mean) whatever the parameters, as the fits always have.
 #include <algorithm>
 #include <cmath>
 
@@ -33,12 +35,12 @@ double Beta1QF(DistributionContext& ctx, double F, double Xmin, double Xmax, dou
 
 double ChiSquaredQF(DistributionContext& ctx, double F, double Alpha, double Beta, double Eff) {
   auto cdf = [&](double x) { return ChiSquaredCDF(ctx, x, Alpha, Beta, Eff); };
-  return InvertCDF(cdf, F, Add(Alpha, Eff), kAbsoluteTolerance, NoClamp);
+  return InvertCDF(cdf, F, Add(Alpha, Eff), kAbsoluteTolerance, NoClamp, Alpha);
 }
 
 double FisherQF(DistributionContext& ctx, double F, double Alpha, double Beta, double F1, double F2) {
   auto cdf = [&](double x) { return FisherCDF(ctx, x, Alpha, Beta, F1, F2); };
-  return InvertCDF(cdf, F, Add(ctx.Mean, 0.001), kAbsoluteTolerance, NoClamp);
+  return InvertCDF(cdf, F, Add(ctx.Mean, 0.001), kAbsoluteTolerance, NoClamp, Alpha);
 }
 
 double GammaQF(DistributionContext& ctx, double F, double& Beta, double& Kay) {
@@ -53,7 +55,7 @@ double GammaQF(DistributionContext& ctx, double F, double& Beta, double& Kay) {
 
 double LognormalQF(DistributionContext& ctx, double F, double Alpha, double Beta) {
   auto cdf = [&](double x) { return LognormalCDF(ctx, x, Alpha, Beta); };
-  return InvertCDF(cdf, F, ctx.Mean, MeanTolerance(ctx), NoClamp);
+  return InvertCDF(cdf, F, ctx.Mean, MeanTolerance(ctx), NoClamp, 0.0);
 }
 
 double NormalQF(DistributionContext& ctx, double F, double Mu, double Sigma) {

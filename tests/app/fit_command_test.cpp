@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/fit_menus.h"
 #include "app/workbench_fixture.h"
 #include "distributions/distribution_functions.h"
+#include "distributions/distribution_test_support.h"
 #include "fit/fit_settings.h"
 #include "stats/number_reading.h"
 #include "stats/number_text.h"
@@ -438,6 +440,26 @@ TEST_F(FitCommandTest, TheGammaClampKeepsTheFittedMeanWithinTenPerCentOfTheSampl
   EXPECT_GE(fitted_mean, 0.9 * m * (1 - 1e-12));
   EXPECT_LE(fitted_mean, 1.1 * m * (1 + 1e-12));
   EXPECT_NEAR(fitted_mean, 0.9 * m, 1e-9 * m);
+}
+
+TEST_F(FitCommandTest, TheLognormalQuantilesOfTheRiversLieInsideTheSupport) {
+  // From the data mean the secant search for the 1st centile overshoots below 0, where the
+  // lognormal CDF is flat; brought back inside, every fitted quantile is exp(Alpha + Beta z)
+  // to its three figures, and the 1st centile is no longer far from the calculated one.
+  PasteSample("rivers");
+  FitCommand(wb, Id::Lognormal);
+  ASSERT_TRUE(Checked(wb, Id::Lognormal));
+  const double alpha = Value(wb.fit.Parameters, P::Alpha);
+  const double beta = Value(wb.fit.Parameters, P::Beta);
+  const Row rows[] = {Row::Centile1, Row::Quartile1, Row::Median, Row::Quartile3, Row::Centile99};
+  static_assert(std::size(rows) == std::size(kStandardNormalQuantiles));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const ReferencePoint& z = kStandardNormalQuantiles[i];
+    const double exact = std::exp(alpha + beta * z.value);
+    EXPECT_EQ(Fitted(wb, rows[i]).Text, NumberText(RoundToThreeFigures(exact))) << "F = " << z.x;
+  }
+  EXPECT_GT(ReadLeadingNumber(Fitted(wb, Row::Centile1).Text).Value, 0.0);
+  EXPECT_FALSE(Fitted(wb, Row::Centile1).Amber);
 }
 
 // Forty values near `base` with a spread of about 0.6: far from the chi-squared start's

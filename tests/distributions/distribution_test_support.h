@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,20 @@ struct DistributionReference {
   double cdf;
   double density;
 };
+
+struct QuantileReference {
+  DistributionId id;
+  std::array<double, 4> parameters;
+  double mean;  // the data mean that starts the inverted quantile functions
+  double F;
+  double lower_end;  // of the support
+  double quantile;
+  double density;  // at the quantile
+};
+
+inline void PrintTo(const QuantileReference& ref, std::ostream* os) {
+  *os << Info(ref.id).Stem << " F = " << ref.F << ", mean " << ref.mean;
+}
 
 // The reference tables written by tools/make_distribution_references.py.
 #include "distributions/reference_values.inc"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "distributions/catalogue.h"
 #include "distributions/distribution_functions.h"
@@ -195,6 +197,76 @@ TEST(InvertCdf, OverflowingStepFails) {
   EXPECT_THROW(InvertCDF(cdf, 0.5, 1e300, 1e-6, NoClamp), NumericalFailure);
 }
 
+// A CDF that is linear above 0 and records where it is evaluated. From 100 and 99 the
+// first secant step for F = 0 lands at -1000 exactly (all values are exact in binary).
+struct RecordingLine {
+  std::vector<double>* points;
+  double operator()(double x) const {
+    points->push_back(x);
+    return (x + 1000.0) / 1024.0;
+  }
+};
+
+TEST(InvertCdf, AStepBelowTheLowerEndIsHalvedBackWithoutEvaluations) {
+  std::vector<double> points;
+  InvertCDF(RecordingLine{&points}, 0.0, 100.0, 1e-6, NoClamp, 0.0);
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_EQ(points[0], 100.0);
+  EXPECT_EQ(points[1], 99.0);
+  // -1000 -> -450.5 -> -175.75 -> -38.375 -> 30.3125: four moves, none evaluated.
+  EXPECT_EQ(points[2], 30.3125);
+  for (std::size_t i = 2; i < points.size(); ++i) EXPECT_GT(points[i], 0.0) << i;
+}
+
+TEST(InvertCdf, WithoutALowerEndTheStepIsKept) {
+  std::vector<double> points;
+  InvertCDF(RecordingLine{&points}, 0.0, 100.0, 1e-6, NoClamp);
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_EQ(points[2], -1000.0);
+}
+
+TEST(InvertCdf, TheMovesComeAfterTheClamp) {
+  // The clamp lifts the step to -1 first: one move then gives 49.
+  std::vector<double> points;
+  auto clamp = [](double& x) {
+    if (x < -1.0) x = -1.0;
+  };
+  InvertCDF(RecordingLine{&points}, 0.0, 100.0, 1e-6, clamp, 0.0);
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_EQ(points[2], 49.0);
+}
+
+TEST(InvertCdf, NoMovesFromACurrentPointAtOrBelowTheLowerEnd) {
+  // The start 100 and its 0.99 step 99 both lie below the lower end 150: the secant step
+  // is not moved.
+  std::vector<double> points;
+  InvertCDF(RecordingLine{&points}, 0.0, 100.0, 1e-6, NoClamp, 150.0);
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_EQ(points[2], -1000.0);
+}
+
+TEST(StepAboveLowerEnd, HalvesUntilAboveTheLowerEnd) {
+  EXPECT_EQ(StepAboveLowerEnd(-1000.0, 99.0, 0.0), 30.3125);
+  EXPECT_EQ(StepAboveLowerEnd(0.0, 8.0, 0.0), 4.0);  // a point at the lower end moves too
+  EXPECT_EQ(StepAboveLowerEnd(-6.0, 10.0, 1.0), 2.0);  // -6 -> 2
+  EXPECT_EQ(StepAboveLowerEnd(3.0, 10.0, 1.0), 3.0);   // already inside
+  // From the largest double down to a current point of 1e-10 takes about 1060 moves,
+  // within the cap: the point lands between the lower end and the current point.
+  const double far = StepAboveLowerEnd(-1.7e308, 1e-10, 0.0);
+  EXPECT_GT(far, 0.0);
+  EXPECT_LT(far, 1e-10);
+}
+
+TEST(StepAboveLowerEnd, GivesTheCurrentPointAfterTheLastMove) {
+  // A current point one unit in the last place above the lower end: the midpoints round
+  // back onto the lower end and never get above it.
+  const double just_above_one = std::nextafter(1.0, 2.0);
+  EXPECT_EQ(StepAboveLowerEnd(-5.0, just_above_one, 1.0), just_above_one);
+  // The smallest positive double above 0: half of it rounds to 0.
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  EXPECT_EQ(StepAboveLowerEnd(-1.0, tiny, 0.0), tiny);
+}
+
 // --- the six inverted quantile functions --------------------------------------------
 
 TEST(NormalQf, CentreAfterThreeIterations) {
@@ -296,14 +368,22 @@ TEST(ChiSquaredQf, InvertsFromAlphaPlusEff) {
   }
 }
 
-TEST(InvertedQf, StepBelowTheSupportStopsOnTheFlatResidual) {
-  // Far in the lower tail of a convex CDF the secant overshoots below Alpha, where the
-  // CDF is 0 for every point: two equal residuals end the search there.
+// Far in the lower tail of a convex CDF the secant overshoots below the lower end of the
+// support, where the CDF is flat; the step is moved back inside and the search ends at the
+// quantile, within the QF's own tolerance of 1e-6 in probability (twice that, in x, allows
+// for the CDF's approximation).
+class LowerTailQuantileTest : public ::testing::TestWithParam<test::QuantileReference> {};
+
+TEST_P(LowerTailQuantileTest, StaysInsideTheSupportAndFindsTheQuantile) {
+  const test::QuantileReference& ref = GetParam();
   DistributionContext ctx;
-  const double x = ChiSquaredQF(ctx, 0.001, 0.0, 1.0, 4.0);
-  EXPECT_LE(x, 0.0);
-  EXPECT_EQ(ChiSquaredCDF(ctx, x, 0.0, 1.0, 4.0), 0.0);
+  ctx.Mean = ref.mean;
+  const double x = test::CallQf(ctx, ref.id, ref.F, ref.parameters);
+  EXPECT_GT(x, ref.lower_end);
+  EXPECT_NEAR(x, ref.quantile, 2e-6 / ref.density);
 }
+
+INSTANTIATE_TEST_SUITE_P(References, LowerTailQuantileTest, ::testing::ValuesIn(test::kLowerTailQuantileReferences));
 
 TEST(InvertedQf, NoTestOfF) {
   // F outside (0, 1) runs the inversion to its end instead of returning 0.
