@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "app/clear_results.h"
@@ -14,6 +15,7 @@
 #include "distributions/distribution_functions.h"
 #include "distributions/numerical_failure.h"
 #include "fit/fit_run.h"
+#include "fit/reliability.h"
 #include "stats/number_reading.h"
 #include "stats/number_text.h"
 #include "stats/rounding.h"
@@ -35,8 +37,6 @@ constexpr double kDoubtfulReliability = 5.0;
 // A fitted centile further than this fraction of the data range from the calculated one
 // is marked amber.
 constexpr double kCentileTolerance = 0.05;
-// The chi-squared CDF needs a shape Eff / 2 within the gamma function's range.
-constexpr double kLargestHalfDegreesOfFreedom = 141.0;
 
 // The window side of a running fit: the menus' penalty, the progress boxes and the event
 // loop, and the Quit that ends it.
@@ -139,28 +139,28 @@ bool ComputeExpectedCounts(Workbench& wb, const DistributionInfo& info) {
   return true;
 }
 
-// The reliability box: RoundToThreeFigures(Reliability), amber below 5 %, or "n/a".
+// The reliability box: RoundToThreeFigures(Reliability), amber below 5 %, or "n/a" (a fit
+// that cannot have produced the data, an untestable or failed test, a reliability below
+// 0.01 % or an overflow of the chi-squared series).
 void ShowReliability(Workbench& wb, bool expected_counts_valid) {
   ResultCell& box = wb.panel.Reliability;
   box = ResultCell{"n/a", false};
   if (!expected_counts_valid) return;
   try {
-    double chi_squared = 0.0;
-    for (int j = 0; j < wb.stats.BinCount; ++j) {
-      const double expected = wb.fit.BinExpected[static_cast<std::size_t>(j)];
-      if (!(expected > 0.0)) continue;
-      const double d = Sub(wb.stats.BinCounts[static_cast<std::size_t>(j)], expected);
-      chi_squared = Add(chi_squared, Div(Mul(d, d), expected));
+    const std::size_t bins = static_cast<std::size_t>(wb.stats.BinCount);
+    const ReliabilityTest test =
+        TestReliability(wb.context, std::span<const int>(wb.stats.BinCounts).first(bins),
+                        std::span<const double>(wb.fit.BinExpected).first(bins), wb.fit.DegreesOfFreedom);
+    if (test.Outcome == ReliabilityOutcome::Impossible) {
+      wb.fit.Reliability = 0.0;
+      return;
     }
-    wb.fit.ChiSquared = chi_squared;
-    const double dof = wb.fit.DegreesOfFreedom;
-    if (dof < 1.0 || dof / 2.0 > kLargestHalfDegreesOfFreedom) return;
-    const double f = ChiSquaredCDF(wb.context, chi_squared, 0.0, 1.0, dof);
-    const double reliability = Mul(100.0, Sub(1.0, f));
-    wb.fit.Reliability = reliability;
-    if (reliability < kLowestReliability || wb.context.OverflowFlag) return;
-    box.Text = NumberText(RoundToThreeFigures(reliability));
-    box.Amber = reliability < kDoubtfulReliability;
+    wb.fit.ChiSquared = test.ChiSquared;
+    if (test.Outcome == ReliabilityOutcome::NotTested) return;
+    wb.fit.Reliability = test.Reliability;
+    if (test.Reliability < kLowestReliability || wb.context.OverflowFlag) return;
+    box.Text = NumberText(RoundToThreeFigures(test.Reliability));
+    box.Amber = test.Reliability < kDoubtfulReliability;
   } catch (const NumericalFailure&) {
     box = ResultCell{"n/a", false};
   }

@@ -14,9 +14,10 @@ struct Workbench;
 void FitCommand(Workbench& wb, DistributionId id);
 
 // The checks after a fit: ChiSquared over the bins with a positive expected count and
-// the reliability from the chi-squared CDF ("n/a" below 0.01 %, without the CDF when the
-// degrees of freedom are below 1 or above 282, and when `expected_counts_valid` is false
-// or the calculation fails; amber below 5 %), then the amber marks of a fitted 1st or
+// the reliability from the chi-squared CDF ("n/a" below 0.01 %; "n/a" without the sum or
+// the CDF when a bin holds values the fit gives no expected count, and without the CDF
+// when the degrees of freedom are below 1 or above 282; "n/a" when `expected_counts_valid`
+// is false or the calculation fails; amber below 5 %), then the amber marks of a fitted 1st or
 // 99th centile more than 5 % of the data range from the calculated one and of fitted
 // bounds that exclude the smallest or largest value. Reads wb.fit.BinExpected and
 // wb.fit.DegreesOfFreedom and the texts of the panel.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -462,6 +463,91 @@ TEST_F(FitCommandTest, TheLognormalQuantilesOfTheRiversLieInsideTheSupport) {
   EXPECT_FALSE(Fitted(wb, Row::Centile1).Amber);
 }
 
+// --- A fit that cannot have produced the data --------------------------------------------
+
+// The bins holding values to which the fit gives no expected count.
+int ImpossibleBins(const Workbench& wb) {
+  int count = 0;
+  for (int j = 0; j < wb.stats.BinCount; ++j) {
+    const auto i = static_cast<std::size_t>(j);
+    if (wb.stats.BinCounts[i] > 0 && !(wb.fit.BinExpected[i] > 0.0)) ++count;
+  }
+  return count;
+}
+
+struct ImpossibleFit {
+  std::string name;
+  std::vector<double> values;  // empty: the sample `sample`
+  std::string sample;
+  Id distribution;
+  friend void PrintTo(const ImpossibleFit& c, std::ostream* os) { *os << c.name; }
+};
+
+class ImpossibleFitTest : public FitCommandTest, public ::testing::WithParamInterface<ImpossibleFit> {};
+
+TEST_P(ImpossibleFitTest, ShowsNoReliability) {
+  const ImpossibleFit& c = GetParam();
+  if (c.values.empty()) {
+    PasteSample(c.sample);
+  } else {
+    PasteValues(c.values);
+  }
+  FitCommand(wb, c.distribution);
+  ASSERT_TRUE(Checked(wb, c.distribution));
+  EXPECT_GT(ImpossibleBins(wb), 0);
+  EXPECT_EQ(wb.panel.Reliability.Text, "n/a");
+  EXPECT_FALSE(wb.panel.Reliability.Amber);
+  EXPECT_EQ(wb.fit.Reliability, 0.0);
+  ASSERT_EQ(wb.history.Rows.size(), 1u);
+  EXPECT_EQ(wb.history.Rows[0].Reliability.Text, "n/a");
+}
+
+// Forty values between 100 and 139 and one at 400, twenty standard deviations out: the
+// normal CDF is 1 at both edges of its bin.
+std::vector<double> FarOutlier() {
+  std::vector<double> v;
+  for (int i = 1; i <= 40; ++i) v.push_back(100 + (i * 7) % 40);
+  v.push_back(400.0);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, ImpossibleFitTest,
+    ::testing::Values(
+        // The upper bound 814 lies far below the longest river, 3710.
+        ImpossibleFit{"RiversUniform", {}, "rivers", Id::Uniform},
+        // The triangle's upper end 1120 falls inside the data as well.
+        ImpossibleFit{"RiversTriangular", {}, "rivers", Id::Triangular},
+        ImpossibleFit{"NormalFarOutlier", FarOutlier(), "", Id::Normal}),
+    [](const ::testing::TestParamInfo<ImpossibleFit>& info) { return info.param.name; });
+
+TEST_F(FitCommandTest, TheRiversUniformFitMarksItsUpperBound) {
+  PasteSample("rivers");
+  FitCommand(wb, Id::Uniform);
+  EXPECT_EQ(Fitted(wb, Row::Xmax).Text, "814");
+  EXPECT_TRUE(Fitted(wb, Row::Xmax).Amber);
+  EXPECT_EQ(wb.panel.Reliability.Text, "n/a");
+}
+
+TEST_F(FitCommandTest, AFitWhoseSupportCoversEveryValueIsTested) {
+  // The gamma fit of the Nile flows expects values in every bin that holds any.
+  PasteSample("Nile");
+  FitCommand(wb, Id::Gamma);
+  ASSERT_EQ(ImpossibleBins(wb), 0);
+  double chi_squared = 0.0;
+  for (int j = 0; j < wb.stats.BinCount; ++j) {
+    const double expected = wb.fit.BinExpected[static_cast<std::size_t>(j)];
+    const double d = wb.stats.BinCounts[static_cast<std::size_t>(j)] - expected;
+    if (expected > 0.0) chi_squared += d * d / expected;
+  }
+  EXPECT_DOUBLE_EQ(wb.fit.ChiSquared, chi_squared);
+  DistributionContext ctx;
+  const double reliability = 100.0 * (1.0 - ChiSquaredCDF(ctx, chi_squared, 0.0, 1.0, wb.fit.DegreesOfFreedom));
+  ASSERT_GE(reliability, 5.0);
+  EXPECT_EQ(wb.panel.Reliability.Text, NumberText(RoundToThreeFigures(reliability)));
+  EXPECT_FALSE(wb.panel.Reliability.Amber);
+}
+
 // Forty values near `base` with a spread of about 0.6: far from the chi-squared start's
 // location, so the chi-squared series overflows.
 std::vector<double> NarrowValues(double base) {
@@ -563,12 +649,38 @@ TEST_F(HighlightTest, ReliabilityBelowFivePerCentIsAmberAndBelowAHundredthIsNotS
   EXPECT_FALSE(wb.panel.Reliability.Amber);
 }
 
-TEST_F(HighlightTest, BinsWithoutExpectedValuesAreSkipped) {
+TEST_F(HighlightTest, EmptyBinsWithoutExpectedValuesAreSkipped) {
   wb.stats.BinCount = 3;
-  wb.stats.BinCounts = {2, 3, 0};
+  wb.stats.BinCounts = {0, 3, 0};
   wb.fit.BinExpected = {0.0, 3.0, -0.5};
   HighlightProblems(wb);
   EXPECT_EQ(wb.fit.ChiSquared, 0.0);
+  EXPECT_EQ(wb.panel.Reliability.Text, "100");
+}
+
+TEST_F(HighlightTest, ValuesInABinWithoutExpectedValuesGiveNotApplicable) {
+  // The fit cannot have produced the data: reliability 0, shown "n/a" in white, and the
+  // chi-squared sum is not formed; the centile and bound marks still run.
+  wb.fit.ChiSquared = -1.0;
+  wb.stats.BinCount = 3;
+  wb.stats.BinCounts = {2, 3, 0};
+  for (double empty : {0.0, -0.5}) {
+    wb.fit.BinExpected = {empty, 3.0, 2.0};
+    wb.fit.Reliability = 50.0;
+    Fitted(Row::Centile1).Text = "5";
+    Fitted(Row::Centile1).Amber = false;
+    HighlightProblems(wb);
+    EXPECT_EQ(wb.panel.Reliability.Text, "n/a") << empty;
+    EXPECT_FALSE(wb.panel.Reliability.Amber);
+    EXPECT_EQ(wb.fit.Reliability, 0.0);
+    EXPECT_EQ(wb.fit.ChiSquared, -1.0);
+    EXPECT_TRUE(Fitted(Row::Centile1).Amber);
+  }
+  // Before the degrees-of-freedom check too.
+  wb.fit.DegreesOfFreedom = 0.0;
+  HighlightProblems(wb);
+  EXPECT_EQ(wb.panel.Reliability.Text, "n/a");
+  EXPECT_EQ(wb.fit.Reliability, 0.0);
 }
 
 TEST_F(HighlightTest, DegreesOfFreedomOutsideTheTestsRangeGiveNotApplicable) {
