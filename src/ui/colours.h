@@ -15,6 +15,7 @@ inline const QColor kCyan{0, 255, 255};             // a highlighted grid value
 inline const QColor kReadout{255, 255, 128};        // pointer readout boxes
 inline const QColor kWarningText{255, 0, 0};        // please-wait and points-outside labels
 inline const QColor kCrosshair{128, 128, 128};
+inline const QColor kHelpHeading{0, 0, 255};        // help page section headings
 
 // Gives a widget (and its children that inherit the palette) the grey background.
 void SetBackground(QWidget* widget, const QColor& colour);

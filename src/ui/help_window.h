@@ -3,11 +3,11 @@
 
 #include <QWidget>
 
-namespace kalvemir::ui {
+#include "ui/help_text.h"
 
-// The seven help pages of the Help menu, in menu order.
-enum class HelpPage { Introduction, Charts, Bootstrap, Function, Distribution, EVA, TimeSeries };
-inline constexpr int kHelpPageCount = 7;
+class QScrollArea;
+
+namespace kalvemir::ui {
 
 struct HelpPageInfo {
   const char* MenuItem;     // "HelpIntroduction"
@@ -18,7 +18,15 @@ struct HelpPageInfo {
 };
 const HelpPageInfo& HelpInfo(HelpPage page);
 
-// Closing the window discards it; the Help menu creates it again when asked.
+// The designed size of a help window, in pixels (9720 by 7320 twips). A desktop font
+// that needs more room makes the window taller, up to the screen; beyond that the text
+// scrolls.
+inline constexpr int kHelpWidth = 9720 / 15;
+inline constexpr int kHelpHeight = 7320 / 15;
+
+// Closing the window discards it; the Help menu creates it again when asked. The
+// distribution page has an Explore button, which asks for the explorer and closes
+// the page.
 class HelpWindow : public QWidget {
   Q_OBJECT
 
@@ -27,8 +35,15 @@ class HelpWindow : public QWidget {
 
   HelpPage Page() const { return m_page; }
 
+ signals:
+  void exploreRequested();
+
  private:
+  void FitHeight();
+
   HelpPage m_page;
+  QScrollArea* m_scroll = nullptr;
+  QWidget* m_column = nullptr;
 };
 
 }  // namespace kalvemir::ui

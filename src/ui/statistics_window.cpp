@@ -24,6 +24,7 @@
 #include "ui/colours.h"
 #include "ui/data_grid.h"
 #include "ui/digit_key_filter.h"
+#include "ui/explorer_window.h"
 #include "ui/history_window.h"
 #include "ui/popup_frames.h"
 #include "ui/qt_host.h"
@@ -480,10 +481,21 @@ void StatisticsWindow::ShowHelp(HelpPage page) {
   if (window.isNull()) {
     window = new HelpWindow(page, this);
     window->move(frameGeometry().topLeft() + QPoint(240 / kTwipsPerPixel, 240 / kTwipsPerPixel));
+    connect(window, &HelpWindow::exploreRequested, this, &StatisticsWindow::ShowExplorer);
   }
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void StatisticsWindow::ShowExplorer() {
+  if (m_explorer.isNull()) {
+    m_explorer = new ExplorerWindow(this);
+    m_explorer->move(frameGeometry().topLeft() + QPoint(240 / kTwipsPerPixel, 240 / kTwipsPerPixel));
+  }
+  m_explorer->show();
+  m_explorer->raise();
+  m_explorer->activateWindow();
 }
 
 void StatisticsWindow::ShowHistoryWindow() {

@@ -32,6 +32,7 @@ class CanvasWidget;
 class DataGrid;
 class DigitKeyFilter;
 class EvaFrame;
+class ExplorerWindow;
 class HistoryWindow;
 class QtHost;
 class ResultsPanelFrame;
@@ -72,6 +73,7 @@ class StatisticsWindow : public QMainWindow {
   QMenu* AddSubmenu(QWidget* parent, Command command, const QString& caption);
   QPushButton* AddButton(Command command, const QString& caption, const QString& tooltip);
   void ShowHelp(HelpPage page);
+  void ShowExplorer();
   void ShowHistoryWindow();
 
   QuitDecision DecideQuit();
@@ -109,6 +111,7 @@ class StatisticsWindow : public QMainWindow {
   QLineEdit* m_yAxis = nullptr;
   QPushButton* m_evaButton = nullptr;
   std::array<QPointer<HelpWindow>, kHelpPageCount> m_helpWindows{};
+  QPointer<ExplorerWindow> m_explorer;
   // Exists exactly while the model's history does; shows it, never holds rows of its own.
   QPointer<HistoryWindow> m_history;
 
