@@ -2,7 +2,7 @@
 # Installs the Debian packages Kalvemir needs to build, run and test, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core)
 if [ "${KALVEMIR_FUZZ:-0}" = "1" ]; then
   packages+=(clang libclang-rt-14-dev)

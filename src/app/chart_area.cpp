@@ -1,15 +1,11 @@
-// Kalvemir - visibility of the chart canvases and their companions.
+// Kalvemir - the chart area of the main window: the seven canvases and their companions.
 #include "app/chart_area.h"
 
 namespace kalvemir {
-namespace {
-constexpr std::array<std::string_view, kCanvasCount> kStems{"Histogram", "Cumulative", "PPplot", "QQplot",
-                                                            "KurtSkew",  "VarMean",    "Centiles"};
-constexpr std::array<std::string_view, kCanvasCount> kNames{"picHistogram", "picCumulative", "picPPplot", "picQQplot",
-                                                            "picKurtSkew",  "picVarMean",    "picCentiles"};
-}  // namespace
 
-std::string_view CanvasName(Canvas canvas) { return kNames[static_cast<std::size_t>(canvas)]; }
-std::string_view CanvasStem(Canvas canvas) { return kStems[static_cast<std::size_t>(canvas)]; }
+ChartArea::ChartArea()
+    : Canvases{ChartCanvas(CanvasId::Histogram), ChartCanvas(CanvasId::Cumulative), ChartCanvas(CanvasId::PPplot),
+               ChartCanvas(CanvasId::QQplot),    ChartCanvas(CanvasId::KurtSkew),   ChartCanvas(CanvasId::VarMean),
+               ChartCanvas(CanvasId::Centiles)} {}
 
 }  // namespace kalvemir

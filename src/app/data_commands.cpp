@@ -102,17 +102,16 @@ void Clear(Workbench& wb) {
   ClearFit(wb);
   wb.panel.SampleSize.Text.clear();
 
-  for (CanvasState& canvas : wb.charts.Canvases) {
-    ++canvas.EraseCount;
+  for (ChartCanvas& canvas : wb.charts.Canvases) {
+    canvas.Drawing.Erase();
     canvas.Visible = false;
+    for (OverlayLine& segment : KernelSegments(canvas.Drawing)) segment.Visible = false;
+    for (OverlayMarker& marker : Markers(canvas.Drawing)) marker.Visible = false;
   }
-  wb.charts.KernelSegmentsVisible = false;
-  wb.charts.CumulativeKernelSegmentsVisible = false;
-  wb.charts.BandwidthFrameVisible = false;
-  wb.charts.CumulativeBandwidthFrameVisible = false;
+  wb.charts.Bandwidth.Visible = false;
+  wb.charts.CumulativeBandwidth.Visible = false;
   wb.charts.PointsAboveVisible = false;
   wb.charts.PointsBelowVisible = false;
-  wb.charts.BootstrapMarkersVisible = false;
 
   for (Command c : {Command::Histogram, Command::KernelDensity, Command::EDF}) wb.commands.Enable(c, false);
   wb.commands.Check(Command::CDFfit);

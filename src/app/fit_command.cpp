@@ -8,6 +8,7 @@
 
 #include "app/clear_results.h"
 #include "app/fit_menus.h"
+#include "app/fitted_distribution.h"
 #include "app/history_commands.h"
 #include "app/host.h"
 #include "app/window_commands.h"
@@ -99,28 +100,6 @@ void ShowFittedColumn(Workbench& wb, const FitSettings& settings, const FittedCo
   wb.panel.Iterations.Amber = column.IterationsAmber;
 }
 
-// The distribution's CDF at x with the parameter variables, which receive whatever the
-// CDF adjusts (the gamma shape rounding, the generalised Pareto repair).
-double FittedCdf(Workbench& wb, const DistributionInfo& info, double x) {
-  std::array<double, 4> p{};
-  for (int k = 0; k < info.ParameterCount; ++k) {
-    p[static_cast<std::size_t>(k)] = Value(wb.fit.Parameters, info.Parameters[static_cast<std::size_t>(k)]);
-  }
-  const auto write_back = [&] {
-    for (int k = 0; k < info.ParameterCount; ++k) {
-      Value(wb.fit.Parameters, info.Parameters[static_cast<std::size_t>(k)]) = p[static_cast<std::size_t>(k)];
-    }
-  };
-  try {
-    const double f = info.Cdf(wb.context, x, p.data());
-    write_back();
-    return f;
-  } catch (const NumericalFailure&) {
-    write_back();
-    throw;
-  }
-}
-
 // n x (F(upper edge) - F(lower edge)) per bin, the lower edge evaluated first, so the
 // last CDF evaluation is the upper edge of the last bin. False when a CDF failed.
 bool ComputeExpectedCounts(Workbench& wb, const DistributionInfo& info) {
@@ -129,8 +108,8 @@ bool ComputeExpectedCounts(Workbench& wb, const DistributionInfo& info) {
   const double n = wb.dataset.SampleSize;
   try {
     for (int j = 1; j <= s.BinCount; ++j) {
-      const double lower = FittedCdf(wb, info, Add(s.BinStart, Mul(j - 1, s.BinWidth)));
-      const double upper = FittedCdf(wb, info, Add(s.BinStart, Mul(j, s.BinWidth)));
+      const double lower = EvaluateFitted(wb, info, info.Cdf, Add(s.BinStart, Mul(j - 1, s.BinWidth)));
+      const double upper = EvaluateFitted(wb, info, info.Cdf, Add(s.BinStart, Mul(j, s.BinWidth)));
       wb.fit.BinExpected[static_cast<std::size_t>(j - 1)] = Mul(n, Sub(upper, lower));
     }
   } catch (const NumericalFailure&) {

@@ -20,9 +20,12 @@ void SetAll(Workbench& wb, bool on) {
 }
 
 void HideCrosshairs(Workbench& wb, int canvas_count) {
-  for (int i = 0; i < canvas_count; ++i) wb.charts.Canvases[static_cast<std::size_t>(i)].CrosshairVisible = false;
-  wb.charts.XaxisVisible = false;
-  wb.charts.YaxisVisible = false;
+  for (int i = 0; i < canvas_count; ++i) {
+    Canvas& canvas = wb.charts.Canvases[static_cast<std::size_t>(i)].Drawing;
+    CrosshairHorizontal(canvas).Visible = false;
+    CrosshairVertical(canvas).Visible = false;
+  }
+  wb.charts.Readout.Visible = false;
   wb.host.SetPointer(Pointer::Default);
 }
 
@@ -41,19 +44,16 @@ void DisableAll(Workbench& wb) { SetAll(wb, false); }
 
 void Refresh(Workbench& wb) {
   for (int i = 0; i < kCanvasCount; ++i) {
-    CanvasState& canvas = wb.charts.Canvases[static_cast<std::size_t>(i)];
-    canvas.Dotted = false;
-    ++canvas.EraseCount;
-    if (static_cast<Canvas>(i) == Canvas::Histogram) {
-      wb.charts.KernelSegmentsVisible = false;
-      wb.charts.BandwidthFrameVisible = false;
-    }
-    if (static_cast<Canvas>(i) == Canvas::Cumulative) {
-      wb.charts.CumulativeKernelSegmentsVisible = false;
-      wb.charts.CumulativeBandwidthFrameVisible = false;
+    const auto id = static_cast<CanvasId>(i);
+    ChartCanvas& canvas = wb.charts[id];
+    canvas.Drawing.SetLineStyle(LineStyle::Solid);
+    canvas.Drawing.Erase();
+    if (id == CanvasId::Histogram || id == CanvasId::Cumulative) {
+      for (OverlayLine& segment : KernelSegments(canvas.Drawing)) segment.Visible = false;
+      (id == CanvasId::Histogram ? wb.charts.Bandwidth : wb.charts.CumulativeBandwidth).Visible = false;
     }
     canvas.Visible = false;
-    if (static_cast<Canvas>(i) == Canvas::QQplot) {
+    if (id == CanvasId::QQplot) {
       wb.charts.PointsAboveVisible = false;
       wb.charts.PointsBelowVisible = false;
     }

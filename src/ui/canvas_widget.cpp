@@ -1,60 +1,94 @@
-// Kalvemir - a chart canvas: a square surface that keeps its drawing while hidden.
+// Kalvemir - a chart canvas on screen.
 #include "ui/canvas_widget.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/colours.h"
+#include "charts/chart_canvases.h"
+#include "painting/chart_painter.h"
 
 namespace kalvemir::ui {
 
-CanvasWidget::CanvasWidget(const QString& name, QWidget* parent) : QWidget(parent) {
+CanvasWidget::CanvasWidget(const QString& name, double width_twips, double height_twips, QWidget* parent)
+    : QWidget(parent) {
   setObjectName(name);
-  setFixedSize(kCanvasPixels, kCanvasPixels);
+  const QSize size(painting::PixelsOf(width_twips), painting::PixelsOf(height_twips));
+  setFixedSize(size);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const qreal ratio = devicePixelRatioF();
-  m_image = QImage(QSize(kCanvasPixels, kCanvasPixels) * ratio, QImage::Format_RGB32);
+  m_image = QImage(size * ratio, QImage::Format_RGB32);
   m_image.setDevicePixelRatio(ratio);
-  Erase();
+  Restart();
 }
 
-void CanvasWidget::Erase() {
-  m_image.fill(kBackground);
+void CanvasWidget::Restart() {
+  m_image.fill(painting::ToQColor(kCanvasBackground));
+  m_shapesShown = 0;
+}
+
+void CanvasWidget::Show(const RecordingCanvas& canvas) {
+  const bool other_model = m_model != &canvas;
+  m_model = &canvas;
+  if (other_model || canvas.EraseCount() != m_erasesShown || canvas.Shapes().size() < m_shapesShown) {
+    Restart();
+    m_erasesShown = canvas.EraseCount();
+  }
+  if (canvas.Shapes().size() > m_shapesShown) {
+    QPainter painter(&m_image);
+    painting::PainterCanvas target(painter, canvas.Width(), canvas.Height());
+    PlayShapes(canvas, m_shapesShown, target);
+    m_shapesShown = canvas.Shapes().size();
+  }
+  // Overlay items move without leaving a trace in the shapes: always repaint.
   update();
 }
 
-void CanvasWidget::SetCrosshairVisible(bool visible) {
-  if (m_crosshairVisible == visible) return;
-  m_crosshairVisible = visible;
-  update();
-}
-
-void CanvasWidget::SetCrosshair(QPoint twips) {
-  m_crosshair = twips;
-  if (m_crosshairVisible) update();
+bool CanvasWidget::CrosshairVisible() const {
+  if (m_model == nullptr || m_model->Items().Lines.size() < 2) return false;
+  return m_model->Items().Lines[0].Visible || m_model->Items().Lines[1].Visible;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), m_image);
-  if (m_crosshairVisible) {
-    painter.setPen(QPen(kCrosshair, 0));
-    const QPointF at(m_crosshair.x() / double(kTwipsPerPixel), m_crosshair.y() / double(kTwipsPerPixel));
-    painter.drawLine(QPointF(0, at.y()), QPointF(width(), at.y()));
-    painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), height()));
-  }
+  if (m_model == nullptr) return;
+  painting::PaintCaptions(painter, *m_model, font());
+  painting::PaintOverlay(painter, *m_model, true);
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  emit pointerMoved(QPoint(qRound(p.x() * kTwipsPerPixel), qRound(p.y() * kTwipsPerPixel)));
+  emit pointerMoved(QPointF(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel));
   event->accept();
 }
 
 void CanvasWidget::leaveEvent(QEvent* event) {
   emit pointerLeft();
   QWidget::leaveEvent(event);
+}
+
+void CanvasWidget::SetExportMenu(bool on) {
+  if (!on || m_exportMenu != nullptr) return;
+  m_exportMenu = new QMenu(this);
+  m_exportMenu->setObjectName(objectName() + QStringLiteral("Menu"));
+  QAction* copy = m_exportMenu->addAction(tr("Copy chart"));
+  copy->setObjectName(objectName() + QStringLiteral("Copy"));
+  connect(copy, &QAction::triggered, this, &CanvasWidget::copyRequested);
+  QAction* save = m_exportMenu->addAction(tr("Save chart as..."));
+  save->setObjectName(objectName() + QStringLiteral("Save"));
+  connect(save, &QAction::triggered, this, &CanvasWidget::saveRequested);
+}
+
+void CanvasWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (m_exportMenu == nullptr) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  m_exportMenu->popup(event->globalPos());
+  event->accept();
 }
 
 }  // namespace kalvemir::ui

@@ -1,52 +1,68 @@
-// Kalvemir - a chart canvas: a square surface that keeps its drawing while hidden.
+// Kalvemir - a chart canvas on screen: shows a model canvas and keeps its painting while
+// hidden.
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
+#include <cstddef>
+
+#include "charts/recording_canvas.h"
+
+class QMenu;
 
 namespace kalvemir::ui {
 
 inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kCanvasTwips = 5280;  // width and height of every chart canvas
+inline constexpr int kCanvasTwips = 5280;  // width and height of every chart canvas of the main window
 inline constexpr int kCanvasPixels = kCanvasTwips / kTwipsPerPixel;
 
-// The drawing lives in an off-screen image, so hiding and showing the canvas loses
-// nothing; only Erase clears it. The cross-hair lines are overlay items painted above
-// the image and never touched by drawing or erasing.
+// The painting lives in an off-screen image at the screen's pixel ratio: each Show plays
+// only the shapes recorded since the last one onto it (all of them again after an
+// erase), so hiding and showing the canvas loses nothing. Captions and the overlay items
+// (cross-hair, kernel segments, markers) are drawn above the image in every paint and
+// never touch it. Any size in twips: the main window's 5280-twip squares, an explorer
+// canvas, a time-series plot area.
 class CanvasWidget : public QWidget {
   Q_OBJECT
 
  public:
-  CanvasWidget(const QString& name, QWidget* parent);
+  CanvasWidget(const QString& name, double width_twips, double height_twips, QWidget* parent);
+  CanvasWidget(const QString& name, QWidget* parent) : CanvasWidget(name, kCanvasTwips, kCanvasTwips, parent) {}
 
-  // Fills the whole image with the background colour.
-  void Erase();
-  // The image charts draw on; one logical pixel is 15 twips.
-  QImage& Image() { return m_image; }
+  // Brings the image up to date with the model canvas and repaints what changed. The
+  // canvas must outlive the widget or the next Show.
+  void Show(const RecordingCanvas& canvas);
+
+  // The painted image (without captions and overlay); one logical pixel is 15 twips.
   const QImage& Image() const { return m_image; }
-
-  // The cross-hair through a point in canvas twips.
-  void SetCrosshairVisible(bool visible);
-  bool CrosshairVisible() const { return m_crosshairVisible; }
-  void SetCrosshair(QPoint twips);
-  QPoint Crosshair() const { return m_crosshair; }
+  // Whether the model's cross-hair is drawn.
+  bool CrosshairVisible() const;
+  // Offers "Copy chart" and "Save chart as..." on a right-click (actions named
+  // <name>Copy and <name>Save).
+  void SetExportMenu(bool on);
 
  signals:
   // The pointer moved over the canvas, at this position in canvas twips.
-  void pointerMoved(QPoint twips);
+  void pointerMoved(QPointF twips);
   void pointerLeft();
+  void copyRequested();
+  void saveRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void Restart();
+
   QImage m_image;
-  bool m_crosshairVisible = false;
-  // The lines start stretched across the canvas: the horizontal one at the top, the
-  // vertical one at the left edge.
-  QPoint m_crosshair{0, 0};
+  const RecordingCanvas* m_model = nullptr;
+  int m_erasesShown = -1;
+  std::size_t m_shapesShown = 0;
+  QMenu* m_exportMenu = nullptr;
 };
 
 }  // namespace kalvemir::ui

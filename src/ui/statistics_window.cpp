@@ -9,9 +9,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <algorithm>
 
+#include "app/chart_commands.h"
 #include "app/data_commands.h"
 #include "app/fit_command.h"
 #include "app/fit_menus.h"
@@ -19,7 +26,9 @@
 #include "app/history_edit.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
+#include "charts/pointer_readout.h"
 #include "distributions/catalogue.h"
+#include "painting/chart_painter.h"
 #include "ui/canvas_widget.h"
 #include "ui/colours.h"
 #include "ui/data_grid.h"
@@ -144,27 +153,31 @@ QMenu* StatisticsWindow::AddSubmenu(QWidget* parent, Command command, const QStr
 void StatisticsWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
 
-  // Chart items draw nothing yet; they only show the model afterwards.
-  auto chartItem = [this](QMenu* menu, Command command, const QString& caption) {
-    connect(AddItem(menu, command, caption), &QAction::triggered, this, [this] { RunCommand([] {}); });
+  auto chartItem = [this](QMenu* menu, Command command, const QString& caption, void (*draw)(Workbench&)) {
+    connect(AddItem(menu, command, caption), &QAction::triggered, this, [this, draw] {
+      RunCommand([this, draw] {
+        if (draw != nullptr) draw(*m_wb);
+      });
+    });
   };
   QMenu* chart = AddSubmenu(bar, Command::Chart, tr("Chart"));
   QMenu* density = AddSubmenu(chart, Command::Density, tr("density"));
-  chartItem(density, Command::Histogram, tr("histogram"));
-  chartItem(density, Command::KernelDensity, tr("kernel"));
-  chartItem(density, Command::PDF, tr("PDF"));
+  chartItem(density, Command::Histogram, tr("histogram"), &HistogramChart);
+  chartItem(density, Command::KernelDensity, tr("kernel"), &KernelDensityChart);
+  chartItem(density, Command::PDF, tr("PDF"), &PdfChart);
   QMenu* cumulative = AddSubmenu(chart, Command::Cumulative, tr("cumulative"));
-  chartItem(cumulative, Command::EDF, tr("EDF"));
-  chartItem(cumulative, Command::KernelCumulative, tr("kernel"));
-  chartItem(cumulative, Command::CDF, tr("CDF"));
-  chartItem(chart, Command::PPplot, tr("P-P"));
+  chartItem(cumulative, Command::EDF, tr("EDF"), &EdfChart);
+  chartItem(cumulative, Command::KernelCumulative, tr("kernel"), &KernelCumulativeChart);
+  chartItem(cumulative, Command::CDF, tr("CDF"), &CdfChart);
+  chartItem(chart, Command::PPplot, tr("P-P"), &PPplotChart);
   QMenu* qq = AddSubmenu(chart, Command::QQplot, tr("Q-Q"));
-  chartItem(qq, Command::QQdata, tr("data"));
-  chartItem(qq, Command::QQcentiles, tr("centiles"));
+  chartItem(qq, Command::QQdata, tr("data"), &QQdataChart);
+  chartItem(qq, Command::QQcentiles, tr("centiles"), &QQcentilesChart);
+  // The bootstrap charts come with the bootstrap run.
   QMenu* bootstrap = AddSubmenu(chart, Command::BootstrapCharts, tr("bootstrap"));
-  chartItem(bootstrap, Command::VarMean, tr("variance vs mean"));
-  chartItem(bootstrap, Command::Centiles, tr("1st vs 99th centile"));
-  chartItem(bootstrap, Command::KurtSkew, tr("kurtosis vs skewness"));
+  chartItem(bootstrap, Command::VarMean, tr("variance vs mean"), nullptr);
+  chartItem(bootstrap, Command::Centiles, tr("1st vs 99th centile"), nullptr);
+  chartItem(bootstrap, Command::KurtSkew, tr("kurtosis vs skewness"), nullptr);
 
   QMenu* function = AddSubmenu(bar, Command::FunctionType, tr("Function"));
   auto functionItem = [this](QMenu* menu, Command command, const QString& caption, FitFunction choice) {
@@ -250,9 +263,17 @@ void StatisticsWindow::BuildControls() {
   const int canvasLeft = m_panel->geometry().right() + 1 + g.ReadoutWidth + 2 * g.Margin;
   const int canvasTop = 420 / kTwipsPerPixel;
   for (int i = 0; i < kCanvasCount; ++i) {
-    auto* canvas = new CanvasWidget(FromUtf8(CanvasName(static_cast<Canvas>(i))), m_background);
+    const auto id = static_cast<CanvasId>(i);
+    auto* canvas = new CanvasWidget(FromUtf8(CanvasName(id)), m_background);
     canvas->move(canvasLeft, canvasTop);
     canvas->hide();
+    canvas->SetExportMenu(true);
+    connect(canvas, &CanvasWidget::pointerMoved, this, [this, id](QPointF twips) {
+      RunCommand([this, id, twips] { PointerOverCanvas(*m_wb, id, CanvasPoint{twips.x(), twips.y()}); });
+    });
+    connect(canvas, &CanvasWidget::pointerLeft, this, [this] { PointerLeftCanvas(); });
+    connect(canvas, &CanvasWidget::copyRequested, this, [this, id] { CopyChart(id); });
+    connect(canvas, &CanvasWidget::saveRequested, this, [this, id] { SaveChartAs(id); });
     m_canvases[static_cast<std::size_t>(i)] = canvas;
   }
   const int canvasBottom = canvasTop + kCanvasPixels;
@@ -265,6 +286,20 @@ void StatisticsWindow::BuildControls() {
   }
   m_widgets[static_cast<std::size_t>(Command::BandwidthFrame)] = m_bandwidth;
   m_widgets[static_cast<std::size_t>(Command::CumulativeBandwidthFrame)] = m_cumulativeBandwidth;
+  // Scroll while the thumb is dragged; Change when the value has changed (on release,
+  // a click beside the thumb, a key). A value set while the model is shown is neither.
+  auto wireSlider = [this](BandwidthStrip* strip, void (*scroll)(Workbench&, int), void (*change)(Workbench&, int)) {
+    QSlider* slider = strip->Slider();
+    slider->setTracking(false);
+    connect(slider, &QSlider::sliderMoved, this, [this, scroll](int value) {
+      if (!m_rendering) RunCommand([this, scroll, value] { scroll(*m_wb, value); });
+    });
+    connect(slider, &QSlider::valueChanged, this, [this, change](int value) {
+      if (!m_rendering) RunCommand([this, change, value] { change(*m_wb, value); });
+    });
+  };
+  wireSlider(m_bandwidth, &BandwidthScroll, &BandwidthChange);
+  wireSlider(m_cumulativeBandwidth, &CumulativeBandwidthScroll, &CumulativeBandwidthChange);
 
   auto redLabel = [this](const QString& name, const QString& text) {
     auto* label = new QLabel(text, m_background);
@@ -414,21 +449,65 @@ void StatisticsWindow::RenderFrames() {
 void StatisticsWindow::RenderCharts() {
   const ChartArea& charts = m_wb->charts;
   for (std::size_t i = 0; i < m_canvases.size(); ++i) {
-    const CanvasState& state = charts.Canvases[i];
+    const ChartCanvas& model = charts.Canvases[i];
     CanvasWidget* canvas = m_canvases[i];
-    if (state.EraseCount != m_erasesShown[i]) {
-      canvas->Erase();
-      m_erasesShown[i] = state.EraseCount;
-    }
-    canvas->SetCrosshairVisible(state.CrosshairVisible);
-    canvas->setVisible(state.Visible);
+    canvas->Show(model.Drawing);
+    canvas->setVisible(model.Visible);
   }
-  m_bandwidth->setVisible(charts.BandwidthFrameVisible);
-  m_cumulativeBandwidth->setVisible(charts.CumulativeBandwidthFrameVisible);
+  auto renderStrip = [](BandwidthStrip* strip, const KernelBandwidth& model) {
+    QSlider* slider = strip->Slider();
+    if (!slider->isSliderDown() && slider->value() != model.Slider) slider->setValue(model.Slider);
+    SetBoxText(strip->Box(), FromUtf8(model.Text));
+    strip->setVisible(model.Visible);
+  };
+  renderStrip(m_bandwidth, charts.Bandwidth);
+  renderStrip(m_cumulativeBandwidth, charts.CumulativeBandwidth);
+  m_pointsAbove->setText(FromUtf8(charts.PointsAboveCaption));
+  m_pointsBelow->setText(FromUtf8(charts.PointsBelowCaption));
   m_pointsAbove->setVisible(charts.PointsAboveVisible);
   m_pointsBelow->setVisible(charts.PointsBelowVisible);
-  m_xAxis->setVisible(charts.XaxisVisible);
-  m_yAxis->setVisible(charts.YaxisVisible);
+
+  const PointerReadout& readout = charts.Readout;
+  if (readout.Visible) {
+    const CanvasWidget* canvas = m_canvases[static_cast<std::size_t>(readout.Canvas)];
+    const RecordingCanvas& model = charts[readout.Canvas].Drawing;
+    const ReadoutPlacement placed =
+        PlaceReadout(readout.At, model.Width(), model.Height(), m_xAxis->width() * double(kTwipsPerPixel),
+                     m_yAxis->width() * double(kTwipsPerPixel), m_yAxis->height() * double(kTwipsPerPixel));
+    const QPoint origin = canvas->pos();
+    m_xAxis->move(origin + QPoint(qRound(placed.XBox.X / kTwipsPerPixel), qRound(placed.XBox.Y / kTwipsPerPixel)));
+    m_yAxis->move(origin + QPoint(qRound(placed.YBox.X / kTwipsPerPixel), qRound(placed.YBox.Y / kTwipsPerPixel)));
+    SetBoxText(m_xAxis, FromUtf8(readout.XText));
+    SetBoxText(m_yAxis, FromUtf8(readout.YText));
+  }
+  m_xAxis->setVisible(readout.Visible);
+  m_yAxis->setVisible(readout.Visible);
+}
+
+// ---------------------------------------------------------------------------------
+// Charts leaving the program
+
+void StatisticsWindow::CopyChart(CanvasId id) {
+  const RecordingCanvas& canvas = m_wb->charts[id].Drawing;
+  QGuiApplication::clipboard()->setImage(painting::ChartImage(canvas, font(), devicePixelRatioF()), QClipboard::Clipboard);
+}
+
+void StatisticsWindow::SaveChartAs(CanvasId id) {
+  QString path;
+  if (m_chooseSaveFile) {
+    path = m_chooseSaveFile();
+  } else {
+    QString filter = tr("PNG image (*.png)");
+    path = QFileDialog::getSaveFileName(this, tr("Save chart as"), FromUtf8(CanvasName(id)).mid(3) + QStringLiteral(".png"),
+                                        tr("PNG image (*.png);;SVG image (*.svg)"), &filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+      path += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    }
+  }
+  if (path.isEmpty()) return;
+  if (!painting::SaveChart(m_wb->charts[id].Drawing, font(), path)) {
+    m_wb->host.ShowError("The chart could not be saved as\n" + path.toStdString());
+  }
 }
 
 // The history window follows the model's history: created (hidden) when the history
@@ -551,6 +630,21 @@ void StatisticsWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
+}
+
+// Child widgets (the readout boxes, the labels and strips around the canvas) swallow
+// pointer moves, so leaving a canvas counts as arriving where the pointer now is.
+void StatisticsWindow::PointerLeftCanvas() {
+  if (m_closing) return;
+  QWidget* under = QApplication::widgetAt(QCursor::pos());
+  for (QWidget* w = under; w != nullptr; w = w->parentWidget()) {
+    if (qobject_cast<CanvasWidget*>(w) != nullptr) return;  // onto another canvas: its own move follows
+    if (w == m_panel || w == m_bootstrapFrame || w == m_evaFrame) {
+      RunCommand([this] { PointerOverPanelOrFrame(*m_wb); });
+      return;
+    }
+  }
+  RunCommand([this] { PointerOverBackground(*m_wb); });
 }
 
 bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {

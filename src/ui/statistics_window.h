@@ -60,6 +60,12 @@ class StatisticsWindow : public QMainWindow {
   // Quit was confirmed while a command ran; the window closes when it returns.
   bool QuitPending() const { return m_quitPending; }
 
+  // A chart leaves the program: as an image on the clipboard, or as a PNG or SVG file
+  // chosen with a file dialog (tests choose the file with SetSaveFileChooser).
+  void CopyChart(CanvasId canvas);
+  void SaveChartAs(CanvasId canvas);
+  void SetSaveFileChooser(std::function<QString()> choose) { m_chooseSaveFile = std::move(choose); }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +90,7 @@ class StatisticsWindow : public QMainWindow {
   void RenderCommands();
   void RenderFrames();
   void RenderCharts();
+  void PointerLeftCanvas();
   void RenderHistory();
   void DiscardHistoryWindow();
 
@@ -103,7 +110,6 @@ class StatisticsWindow : public QMainWindow {
   BandwidthStrip* m_bandwidth = nullptr;
   BandwidthStrip* m_cumulativeBandwidth = nullptr;
   std::array<CanvasWidget*, kCanvasCount> m_canvases{};
-  std::array<int, kCanvasCount> m_erasesShown{};
   QLabel* m_pleaseWait = nullptr;
   QLabel* m_pointsAbove = nullptr;
   QLabel* m_pointsBelow = nullptr;
@@ -114,6 +120,7 @@ class StatisticsWindow : public QMainWindow {
   QPointer<ExplorerWindow> m_explorer;
   // Exists exactly while the model's history does; shows it, never holds rows of its own.
   QPointer<HistoryWindow> m_history;
+  std::function<QString()> m_chooseSaveFile;
 
   bool m_rendering = false;
   int m_commandDepth = 0;

@@ -1,6 +1,7 @@
 // Paste, Clear, Refresh and Quit on the application model, and the states they leave.
 #include <string>
 
+#include "app/chart_commands.h"
 #include "app/clear_results.h"
 #include "app/fit_menus.h"
 #include "app/workbench_fixture.h"
@@ -177,8 +178,11 @@ TEST_F(WorkbenchTest, ClearAnsweredYesReturnsToTheEmptyState) {
   wb.panel.Cell(ResultColumn::Fitted, StatisticRow::Mean) = {"10", true};
   wb.panel.Cell(ResultColumn::Confidence, StatisticRow::Mean) = {"1", false};
   wb.frames.Limit = "3";
-  wb.charts[Canvas::Histogram].Visible = true;
-  const int erased = wb.charts[Canvas::Histogram].EraseCount;
+  wb.charts[CanvasId::Histogram].Visible = true;
+  wb.charts[CanvasId::Histogram].Drawing.Line({0, 0}, {100, 100}, kDataColour);
+  KernelSegments(wb.charts[CanvasId::Cumulative].Drawing)[5].Visible = true;
+  Markers(wb.charts[CanvasId::VarMean].Drawing)[1].Visible = true;
+  const int erased = wb.charts[CanvasId::Histogram].Drawing.EraseCount();
   wb.DiscreteWarned = true;
   host.answers = {true};
   Clear(wb);
@@ -200,8 +204,11 @@ TEST_F(WorkbenchTest, ClearAnsweredYesReturnsToTheEmptyState) {
   }
   EXPECT_EQ(wb.panel.SampleSize.Text, "");
   EXPECT_EQ(wb.frames.Limit, "");
-  EXPECT_FALSE(wb.charts[Canvas::Histogram].Visible);
-  EXPECT_GT(wb.charts[Canvas::Histogram].EraseCount, erased);
+  EXPECT_FALSE(wb.charts[CanvasId::Histogram].Visible);
+  EXPECT_GT(wb.charts[CanvasId::Histogram].Drawing.EraseCount(), erased);
+  EXPECT_TRUE(wb.charts[CanvasId::Histogram].Drawing.Shapes().empty());
+  EXPECT_FALSE(KernelSegments(wb.charts[CanvasId::Cumulative].Drawing)[5].Visible);
+  EXPECT_FALSE(Markers(wb.charts[CanvasId::VarMean].Drawing)[1].Visible);
   EXPECT_FALSE(wb.DiscreteWarned);
   EXPECT_FALSE(wb.history.Exists);
   EXPECT_FALSE(wb.dataset.GridShown);
@@ -250,25 +257,33 @@ TEST_F(WorkbenchTest, QuitAnsweredNoLeavesEverythingAsItWas) {
 
 TEST_F(WorkbenchTest, RefreshHidesEveryChartAndLeavesPanelAndMenus) {
   PasteValues(OneToTwenty());
-  for (CanvasState& canvas : wb.charts.Canvases) {
+  for (ChartCanvas& canvas : wb.charts.Canvases) {
     canvas.Visible = true;
-    canvas.Dotted = true;
+    canvas.Drawing.SetLineStyle(LineStyle::Dotted);
+    canvas.Drawing.Circle({10, 10}, 30, kDataColour);
+    for (OverlayLine& segment : KernelSegments(canvas.Drawing)) segment.Visible = true;
+    for (OverlayMarker& marker : Markers(canvas.Drawing)) marker.Visible = true;
   }
-  wb.charts.KernelSegmentsVisible = wb.charts.BandwidthFrameVisible = true;
+  wb.charts.Bandwidth.Visible = wb.charts.CumulativeBandwidth.Visible = true;
   wb.charts.PointsAboveVisible = wb.charts.PointsBelowVisible = true;
-  wb.charts.BootstrapMarkersVisible = true;
   const CommandStates before = wb.commands;
   Refresh(wb);
-  for (const CanvasState& canvas : wb.charts.Canvases) {
+  for (const ChartCanvas& canvas : wb.charts.Canvases) {
     EXPECT_FALSE(canvas.Visible);
-    EXPECT_FALSE(canvas.Dotted);
-    EXPECT_EQ(canvas.EraseCount, 1);
+    EXPECT_EQ(canvas.Drawing.Style(), LineStyle::Solid);
+    EXPECT_EQ(canvas.Drawing.EraseCount(), 1);
+    EXPECT_TRUE(canvas.Drawing.Shapes().empty());
+    for (const OverlayLine& segment : KernelSegments(canvas.Drawing)) EXPECT_FALSE(segment.Visible);
+    for (const OverlayMarker& marker : canvas.Drawing.Items().Markers) {
+      EXPECT_TRUE(marker.Visible);  // markers are left as they are
+    }
   }
-  EXPECT_FALSE(wb.charts.KernelSegmentsVisible);
-  EXPECT_FALSE(wb.charts.BandwidthFrameVisible);
+  EXPECT_EQ(KernelSegments(wb.charts[CanvasId::Histogram].Drawing).size(), 100u);
+  EXPECT_EQ(wb.charts[CanvasId::KurtSkew].Drawing.Items().Markers.size(), 2u);
+  EXPECT_FALSE(wb.charts.Bandwidth.Visible);
+  EXPECT_FALSE(wb.charts.CumulativeBandwidth.Visible);
   EXPECT_FALSE(wb.charts.PointsAboveVisible);
   EXPECT_FALSE(wb.charts.PointsBelowVisible);
-  EXPECT_TRUE(wb.charts.BootstrapMarkersVisible);  // markers are left as they are
   EXPECT_EQ(wb.commands.Enabled, before.Enabled);
   EXPECT_EQ(Calculated(StatisticRow::Mean), "10.5");
 }
@@ -307,18 +322,26 @@ TEST_F(WorkbenchTest, GridScrollsOverTheValues) {
 }
 
 TEST_F(WorkbenchTest, PointerLeavingAChartHidesTheRightCrosshairs) {
-  for (CanvasState& canvas : wb.charts.Canvases) canvas.CrosshairVisible = true;
-  wb.charts.XaxisVisible = wb.charts.YaxisVisible = true;
-  host.pointer = Pointer::Crosshair;
+  const auto crosshair_shown = [this](CanvasId id) {
+    Canvas& canvas = wb.charts[id].Drawing;
+    EXPECT_EQ(CrosshairHorizontal(canvas).Visible, CrosshairVertical(canvas).Visible);
+    return CrosshairHorizontal(canvas).Visible;
+  };
+  for (int i = 0; i < kCanvasCount; ++i) PointerOverCanvas(wb, static_cast<CanvasId>(i), {100, 200});
+  EXPECT_TRUE(wb.charts.Readout.Visible);
+  EXPECT_EQ(host.pointer, Pointer::Crosshair);
   PointerOverPanelOrFrame(wb);
-  EXPECT_FALSE(wb.charts[Canvas::Histogram].CrosshairVisible);
-  EXPECT_FALSE(wb.charts[Canvas::QQplot].CrosshairVisible);
-  EXPECT_TRUE(wb.charts[Canvas::KurtSkew].CrosshairVisible);  // bootstrap charts keep theirs
-  EXPECT_TRUE(wb.charts[Canvas::Centiles].CrosshairVisible);
-  EXPECT_FALSE(wb.charts.XaxisVisible);
+  EXPECT_FALSE(crosshair_shown(CanvasId::Histogram));
+  EXPECT_FALSE(crosshair_shown(CanvasId::Cumulative));
+  EXPECT_FALSE(crosshair_shown(CanvasId::PPplot));
+  EXPECT_FALSE(crosshair_shown(CanvasId::QQplot));
+  EXPECT_TRUE(crosshair_shown(CanvasId::KurtSkew));  // bootstrap charts keep theirs
+  EXPECT_TRUE(crosshair_shown(CanvasId::VarMean));
+  EXPECT_TRUE(crosshair_shown(CanvasId::Centiles));
+  EXPECT_FALSE(wb.charts.Readout.Visible);
   EXPECT_EQ(host.pointer, Pointer::Default);
   PointerOverBackground(wb);
-  for (const CanvasState& canvas : wb.charts.Canvases) EXPECT_FALSE(canvas.CrosshairVisible);
+  for (int i = 0; i < kCanvasCount; ++i) EXPECT_FALSE(crosshair_shown(static_cast<CanvasId>(i)));
 }
 
 TEST_F(WorkbenchTest, FunctionAndPenaltyMenusKeepExactlyOneItemChecked) {

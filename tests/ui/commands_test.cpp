@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtTest/QTest>
 
+#include "app/chart_commands.h"
 #include "app/window_commands.h"
 #include "distributions/catalogue.h"
 #include "ui/canvas_widget.h"
@@ -28,16 +29,17 @@ void MoveMouseOver(QWidget* widget) {
 
 TEST_F(WindowTest, RefreshHidesAndErasesTheChartsAndLeavesThePanel) {
   PasteCount(20);
-  for (CanvasState& canvas : Model().charts.Canvases) canvas.Visible = true;
-  Model().charts.BandwidthFrameVisible = true;
+  for (ChartCanvas& canvas : Model().charts.Canvases) canvas.Visible = true;
+  Model().charts.Bandwidth.Visible = true;
   Model().charts.PointsAboveVisible = true;
   Model().charts.PointsBelowVisible = true;
   Model().commands.Enable(Command::Refresh);
+  Model().charts[CanvasId::Histogram].Drawing.SetLineWidth(2);
+  Model().charts[CanvasId::Histogram].Drawing.Line({0, 75}, {1500, 75}, kDataColour);
   window.Render();
   auto* histogram = Find<CanvasWidget>("picHistogram");
   ASSERT_TRUE(histogram->isVisible());
   ASSERT_TRUE(Find<QWidget>("fraBandwidth")->isVisible());
-  QPainter(&histogram->Image()).fillRect(0, 0, 100, 100, Qt::blue);
   ASSERT_NE(histogram->Image().pixelColor(5, 5), ui::kBackground);
 
   Button("cmdRefresh")->click();
@@ -55,15 +57,21 @@ TEST_F(WindowTest, RefreshHidesAndErasesTheChartsAndLeavesThePanel) {
 
 TEST_F(WindowTest, CanvasKeepsItsDrawingWhileHidden) {
   auto* canvas = Find<CanvasWidget>("picQQplot");
-  QPainter(&canvas->Image()).fillRect(0, 0, 10, 10, Qt::red);
-  Model().charts[Canvas::QQplot].Visible = true;
+  Canvas& model = Model().charts[CanvasId::QQplot].Drawing;
+  model.SetLineWidth(2);
+  model.Line({0, 75}, {150, 75}, kFittedColour);
+  Model().charts[CanvasId::QQplot].Visible = true;
   window.Render();
-  Model().charts[Canvas::QQplot].Visible = false;
+  EXPECT_EQ(canvas->Image().pixelColor(5, 5), QColor(Qt::red));
+  Model().charts[CanvasId::QQplot].Visible = false;
   window.Render();
-  Model().charts[Canvas::QQplot].Visible = true;
+  // Drawn while hidden: shows when the canvas comes back.
+  model.Line({0, 225}, {150, 225}, kDataColour);
+  Model().charts[CanvasId::QQplot].Visible = true;
   window.Render();
   EXPECT_TRUE(canvas->isVisible());
   EXPECT_EQ(canvas->Image().pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(canvas->Image().pixelColor(5, 15), QColor(Qt::blue));
 }
 
 TEST_F(WindowTest, DisableAllAndEnableAllSwitchTheComputationCommands) {
@@ -189,9 +197,7 @@ TEST_F(WindowTest, LimitAndPeriodBoxesKeepWhatIsTyped) {
 }
 
 TEST_F(WindowTest, PointerOverThePanelHidesOnlyTheDataChartCrosshairs) {
-  for (CanvasState& canvas : Model().charts.Canvases) canvas.CrosshairVisible = true;
-  Model().charts.XaxisVisible = Model().charts.YaxisVisible = true;
-  host.pointer = Pointer::Crosshair;
+  for (int i = 0; i < kCanvasCount; ++i) PointerOverCanvas(Model(), static_cast<CanvasId>(i), {100, 100});
   window.Render();
   ASSERT_TRUE(Box("txtXaxis")->isVisible());
 
@@ -211,7 +217,7 @@ TEST_F(WindowTest, PointerOverThePanelHidesOnlyTheDataChartCrosshairs) {
 TEST_F(WindowTest, PointerOverThePopupFramesActsLikeThePanel) {
   PasteCount(20);
   for (const char* frame : {"fraBootstrap", "fraEVA"}) {
-    for (CanvasState& canvas : Model().charts.Canvases) canvas.CrosshairVisible = true;
+    for (int i = 0; i < kCanvasCount; ++i) PointerOverCanvas(Model(), static_cast<CanvasId>(i), {100, 100});
     window.Render();
     MoveMouseOver(Find<QWidget>(frame));
     EXPECT_FALSE(Find<CanvasWidget>("picQQplot")->CrosshairVisible()) << frame;
