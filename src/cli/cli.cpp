@@ -7,6 +7,7 @@
 #include "app/data_commands.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
+#include "cli/chart_cli.h"
 #include "cli/cli_host.h"
 #include "cli/distribution_command.h"
 #include "cli/fit_cli.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: kalvemir-cli stats [FILE]\n"
     "       kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n"
-    "       kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n";
+    "       kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n"
+    "       kalvemir-cli chart KIND[,KIND...] [--fit DIST [--function cdf|qf] [--penalty cvm|ad|ks]]\n"
+    "                          [--output OUT.png|OUT.svg] [FILE]\n";
 
 int RunStats(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   for (const std::string& arg : args) {
@@ -60,6 +63,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (verb == "stats") return RunStats(rest, in, out, err);
   if (verb == "fit") return RunFitCli(rest, in, out, err);
+  if (verb == "chart") return RunChartCli(rest, in, out, err);
   if (verb == "cdf" || verb == "qf" || verb == "pdf") return RunDistributionCommand(verb, rest, out, err);
   err << "kalvemir-cli: unknown command " << verb << "\n" << kUsage;
   return 2;

@@ -41,21 +41,13 @@ int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostre
       if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
       const std::string& value = args[++i];
       if (arg == "--function") {
-        if (value == "cdf") {
-          parsed.Function = FitFunction::CDF;
-        } else if (value == "qf") {
-          parsed.Function = FitFunction::QF;
-        } else {
-          return UsageError(err, "unknown function " + value);
-        }
-      } else if (value == "cvm") {
-        parsed.Penalty = PenaltyKind::CramerVonMises;
-      } else if (value == "ad") {
-        parsed.Penalty = PenaltyKind::AndersonDarling;
-      } else if (value == "ks") {
-        parsed.Penalty = PenaltyKind::KolmogorovSmirnov;
+        FitFunction function;
+        if (!ParseFunction(value, function)) return UsageError(err, "unknown function " + value);
+        parsed.Function = function;
       } else {
-        return UsageError(err, "unknown penalty " + value);
+        PenaltyKind penalty;
+        if (!ParsePenalty(value, penalty)) return UsageError(err, "unknown penalty " + value);
+        parsed.Penalty = penalty;
       }
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError(err, "unknown option " + arg);
@@ -107,6 +99,43 @@ void WriteFit(JsonWriter& json, const Workbench& wb, const FitSettings& settings
 
 }  // namespace
 
+bool ParseFunction(const std::string& text, FitFunction& function) {
+  if (text == "cdf") {
+    function = FitFunction::CDF;
+  } else if (text == "qf") {
+    function = FitFunction::QF;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ParsePenalty(const std::string& text, PenaltyKind& penalty) {
+  if (text == "cvm") {
+    penalty = PenaltyKind::CramerVonMises;
+  } else if (text == "ad") {
+    penalty = PenaltyKind::AndersonDarling;
+  } else if (text == "ks") {
+    penalty = PenaltyKind::KolmogorovSmirnov;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void FitAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty,
+                        DistributionId id) {
+  // Menu clicks: an item that is not enabled does not respond.
+  if (function && wb.commands.IsEnabled(Command::FunctionType)) ChooseFunction(wb, *function);
+  if (penalty && wb.commands.IsEnabled(Command::Penalty)) {
+    const Command item = *penalty == PenaltyKind::AndersonDarling      ? Command::AndersonDarling
+                         : *penalty == PenaltyKind::KolmogorovSmirnov ? Command::KolmogorovSmirnov
+                                                                       : Command::CramerVonMises;
+    if (wb.commands.IsEnabled(item)) ChoosePenalty(wb, *penalty);
+  }
+  if (wb.commands.IsEnabled(Command::Distribution)) FitCommand(wb, id);
+}
+
 int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   FitArguments parsed;
   if (const int status = Parse(args, parsed, err); status != 0) return status;
@@ -117,16 +146,8 @@ int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostre
   Workbench wb(host);
   StartUp(wb);
   Paste(wb);
-  // Menu clicks: an item that is not enabled does not respond.
-  if (parsed.Function && wb.commands.IsEnabled(Command::FunctionType)) ChooseFunction(wb, *parsed.Function);
-  if (parsed.Penalty && wb.commands.IsEnabled(Command::Penalty)) {
-    const Command item = *parsed.Penalty == PenaltyKind::AndersonDarling      ? Command::AndersonDarling
-                         : *parsed.Penalty == PenaltyKind::KolmogorovSmirnov ? Command::KolmogorovSmirnov
-                                                                              : Command::CramerVonMises;
-    if (wb.commands.IsEnabled(item)) ChoosePenalty(wb, *parsed.Penalty);
-  }
   const DistributionId id = parsed.Distribution->Id;
-  if (wb.commands.IsEnabled(Command::Distribution)) FitCommand(wb, id);
+  FitAsTheWindowDoes(wb, parsed.Function, parsed.Penalty, id);
 
   JsonWriter json;
   json.BeginObject();

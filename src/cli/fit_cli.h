@@ -2,8 +2,16 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/fit_menus.h"
+#include "distributions/catalogue.h"
+
+namespace kalvemir {
+struct Workbench;
+}  // namespace kalvemir
 
 namespace kalvemir::cli {
 
@@ -13,5 +21,14 @@ namespace kalvemir::cli {
 // menu: with QF the penalty stays Cramer-von Mises), then the distribution's menu item.
 // Writes one JSON object; 0 when the command ran, 2 on a usage error.
 int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// "cdf"/"qf" and "cvm"/"ad"/"ks"; false for anything else.
+bool ParseFunction(const std::string& text, FitFunction& function);
+bool ParsePenalty(const std::string& text, PenaltyKind& penalty);
+
+// The clicks of a fit in the window after a paste: the Function item, the Penalty item
+// and the distribution's menu item, each only when enabled (as in the menus).
+void FitAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty,
+                        DistributionId id);
 
 }  // namespace kalvemir::cli

@@ -16,12 +16,13 @@ namespace {
 // Captions keep this far (twips) from the right and bottom edges.
 constexpr double kCaptionMargin = 60.0;
 
-QPointF ToPixels(CanvasPoint p, double offset) {
-  return QPointF(p.X / kTwipsPerPixel + offset, p.Y / kTwipsPerPixel + offset);
-}
+// Twips land on whole pixels, as on the old canvases, so that level and upright lines are
+// crisp; a line of odd width then runs along the pixel centres (offset 0.5), an even
+// width along the pixel edges.
+double Snap(double twips) { return std::floor(twips / kTwipsPerPixel + 0.5); }
 
-// A level or upright line of odd width covers whole pixels when it runs along their
-// centres; even widths run along the pixel edges.
+QPointF ToPixels(CanvasPoint p, double offset) { return QPointF(Snap(p.X) + offset, Snap(p.Y) + offset); }
+
 double PixelOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
 
 QPen ToQPen(const Pen& pen) {
@@ -147,6 +148,7 @@ QByteArray ChartSvg(const RecordingCanvas& canvas, const QFont& font) {
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(96);  // one pixel of the canvas is one CSS pixel
   svg.setTitle(QStringLiteral("Kalvemir chart"));
   {
     QPainter painter(&svg);
