@@ -73,6 +73,7 @@ struct OverlayLine {
   bool Visible = false;
   // Follows the pointer: left out when a chart leaves the program as an image.
   bool Pointer = false;
+  friend bool operator==(const OverlayLine&, const OverlayLine&) = default;
 };
 struct OverlayMarker {  // a filled square with a border
   CanvasPoint Centre;
@@ -80,10 +81,12 @@ struct OverlayMarker {  // a filled square with a border
   ChartColour Fill;
   ChartColour Border = kMarkerBorderColour;
   bool Visible = false;
+  friend bool operator==(const OverlayMarker&, const OverlayMarker&) = default;
 };
 struct Overlay {
   std::vector<OverlayLine> Lines;
   std::vector<OverlayMarker> Markers;
+  friend bool operator==(const Overlay&, const Overlay&) = default;
 };
 
 // A fixed caption on the canvas (an axis name). Its top-left corner is at Position; a

@@ -74,7 +74,28 @@ void PainterCanvas::PaintErase() {
   painter_.fillRect(QRectF(0, 0, Width() / kTwipsPerPixel, Height() / kTwipsPerPixel), ToQColor(kCanvasBackground));
 }
 
-void PaintCaptions(QPainter& painter, const Canvas& canvas, const QFont& font) {
+QRectF ShapesBounds(const RecordingCanvas& canvas, std::size_t first) {
+  QRectF bounds;
+  const auto add = [&bounds](CanvasPoint a, CanvasPoint b, double reach) {
+    const QRectF box = QRectF(ToPixels(a, 0.0), ToPixels(b, 0.0)).normalized().adjusted(-reach, -reach, reach, reach);
+    bounds = bounds.isNull() ? box : bounds.united(box);
+  };
+  const std::vector<Shape>& shapes = canvas.Shapes();
+  for (std::size_t i = first; i < shapes.size(); ++i) {
+    if (const auto* line = std::get_if<LineShape>(&shapes[i])) {
+      add(line->From, line->To, line->Stroke.Width + 1.0);
+    } else if (const auto* circle = std::get_if<CircleShape>(&shapes[i])) {
+      const double r = circle->Radius / kTwipsPerPixel + circle->Stroke.Width + 1.0;
+      add(circle->Centre, circle->Centre, r);
+    } else if (const auto* disc = std::get_if<DiscShape>(&shapes[i])) {
+      const double r = disc->Radius / kTwipsPerPixel + disc->Stroke.Width + 1.0;
+      add(disc->Centre, disc->Centre, r);
+    }
+  }
+  return bounds;
+}
+
+void PaintCaptions(QPainter& painter, const Canvas& canvas, const QFont& font, const QRectF* within) {
   painter.save();
   painter.setFont(font);
   painter.setPen(Qt::black);
@@ -89,6 +110,7 @@ void PaintCaptions(QPainter& painter, const Canvas& canvas, const QFont& font) {
     const double box_height = metrics.height() * lines.size();
     const double left = std::max(0.0, std::min(caption.Position.X / kTwipsPerPixel, width - margin - box_width));
     const double top = std::max(0.0, std::min(caption.Position.Y / kTwipsPerPixel, height - margin - box_height));
+    if (within != nullptr && !within->intersects(QRectF(left, top, box_width, box_height))) continue;
     for (int i = 0; i < lines.size(); ++i) {
       const double line_width = metrics.horizontalAdvance(lines[i]);
       const double x = caption.Centred ? left + (box_width - line_width) / 2.0 : left;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include "charts/recording_canvas.h"
@@ -37,9 +38,14 @@ class PainterCanvas : public Canvas {
   QPainter& painter_;
 };
 
+// The area in logical pixels that shapes [first, end) of a recording paint on, pen
+// widths included.
+QRectF ShapesBounds(const RecordingCanvas& canvas, std::size_t first);
+
 // The captions of the canvas (above the painting), in `font`; each is kept inside the
 // canvas, moved in from its given corner when the font is wider than the room there.
-void PaintCaptions(QPainter& painter, const Canvas& canvas, const QFont& font);
+// With `within`, only the captions that reach into that area (logical pixels).
+void PaintCaptions(QPainter& painter, const Canvas& canvas, const QFont& font, const QRectF* within = nullptr);
 
 // The visible overlay items; the cross-hair only with include_pointer.
 void PaintOverlay(QPainter& painter, const Canvas& canvas, bool include_pointer);

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "charts/chart_canvases.h"
@@ -30,20 +31,32 @@ void CanvasWidget::Restart() {
 }
 
 void CanvasWidget::Show(const RecordingCanvas& canvas) {
-  const bool other_model = m_model != &canvas;
+  bool whole = m_model != &canvas || canvas.Items() != m_overlayShown;
   m_model = &canvas;
-  if (other_model || canvas.EraseCount() != m_erasesShown || canvas.Shapes().size() < m_shapesShown) {
+  if (whole) m_overlayShown = canvas.Items();
+  if (canvas.EraseCount() != m_erasesShown || canvas.Shapes().size() < m_shapesShown) {
     Restart();
     m_erasesShown = canvas.EraseCount();
+    whole = true;
   }
-  if (canvas.Shapes().size() > m_shapesShown) {
+  if (canvas.Shapes().size() == m_shapesShown) {
+    if (whole) update();
+    return;
+  }
+  // New shapes only: repaint just the part of the widget they cover (the Q-Q data plot
+  // adds one point at a time).
+  const QRectF added = painting::ShapesBounds(canvas, m_shapesShown);
+  {
     QPainter painter(&m_image);
     painting::PainterCanvas target(painter, canvas.Width(), canvas.Height());
     PlayShapes(canvas, m_shapesShown, target);
-    m_shapesShown = canvas.Shapes().size();
   }
-  // Overlay items move without leaving a trace in the shapes: always repaint.
-  update();
+  m_shapesShown = canvas.Shapes().size();
+  if (whole) {
+    update();
+  } else {
+    update(added.toAlignedRect().adjusted(-1, -1, 1, 1));
+  }
 }
 
 bool CanvasWidget::CrosshairVisible() const {
@@ -51,11 +64,14 @@ bool CanvasWidget::CrosshairVisible() const {
   return m_model->Items().Lines[0].Visible || m_model->Items().Lines[1].Visible;
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), m_image);
   if (m_model == nullptr) return;
-  painting::PaintCaptions(painter, *m_model, font());
+  // A point added to the plot repaints only its own few pixels: the captions elsewhere
+  // need no new layout.
+  const QRectF area(event->rect());
+  painting::PaintCaptions(painter, *m_model, font(), &area);
   painting::PaintOverlay(painter, *m_model, true);
 }
 

@@ -62,6 +62,7 @@ class CanvasWidget : public QWidget {
   const RecordingCanvas* m_model = nullptr;
   int m_erasesShown = -1;
   std::size_t m_shapesShown = 0;
+  Overlay m_overlayShown;  // the overlay items as last painted
   QMenu* m_exportMenu = nullptr;
 };
 
