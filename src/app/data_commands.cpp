@@ -146,6 +146,7 @@ void Clear(Workbench& wb) {
   d.PastedData.clear();
   d.GridColours.clear();
   wb.history = History{};
+  wb.timeseries = TimeSeriesState{};
 }
 
 }  // namespace kalvemir

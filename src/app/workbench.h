@@ -11,6 +11,7 @@
 #include "app/history.h"
 #include "app/results_panel.h"
 #include "app/statistics.h"
+#include "app/time_series_state.h"
 #include "distributions/distribution_context.h"
 
 namespace kalvemir {
@@ -55,6 +56,7 @@ struct Workbench {
   ResultsPanel panel;
   CommandStates commands;
   History history;
+  TimeSeriesState timeseries;  // the time-series window
   ChartArea charts;
   PopupFrames frames;
   DistributionContext context;  // the data mean, OverflowFlag, the Weibull density flag

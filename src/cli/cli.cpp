@@ -13,6 +13,7 @@
 #include "cli/fit_cli.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
+#include "cli/timeseries_cli.h"
 #include "cli/workbench_json.h"
 
 namespace kalvemir::cli {
@@ -23,7 +24,8 @@ constexpr const char* kUsage =
     "       kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n"
     "       kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n"
     "       kalvemir-cli chart KIND[,KIND...] [--fit DIST [--function cdf|qf] [--penalty cvm|ad|ks]]\n"
-    "                          [--output OUT.png|OUT.svg] [FILE]\n";
+    "                          [--output OUT.png|OUT.svg] [FILE]\n"
+    "       kalvemir-cli timeseries [FILE]\n";
 
 int RunStats(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   for (const std::string& arg : args) {
@@ -64,6 +66,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (verb == "stats") return RunStats(rest, in, out, err);
   if (verb == "fit") return RunFitCli(rest, in, out, err);
   if (verb == "chart") return RunChartCli(rest, in, out, err);
+  if (verb == "timeseries") return RunTimeSeriesCli(rest, in, out, err);
   if (verb == "cdf" || verb == "qf" || verb == "pdf") return RunDistributionCommand(verb, rest, out, err);
   err << "kalvemir-cli: unknown command " << verb << "\n" << kUsage;
   return 2;
