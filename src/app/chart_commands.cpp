@@ -13,7 +13,7 @@
 #include "charts/density_charts.h"
 #include "charts/kernel.h"
 #include "charts/probability_plots.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "stats/number_text.h"
 #include "stats/rounding.h"
 

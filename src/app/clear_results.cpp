@@ -15,7 +15,7 @@ void ClearFit(Workbench& wb) {
 
 void ClearCheckedDistributions(Workbench& wb) {
   wb.commands.DistributionChecked.fill(false);
-  for (Command c : {Command::PDF, Command::CDF, Command::PPplot, Command::QQplot}) wb.commands.Enable(c, false);
+  EnterState(wb.commands, WindowState::FitCleared);
 }
 
 void ClearBootstrap(Workbench& wb) { wb.panel.ClearColumn(ResultColumn::Confidence); }

@@ -1,8 +1,13 @@
-// Kalvemir - enabled and checked state of every command of the main window.
+// Kalvemir - enabled and checked state of every command of the main window, the named
+// window states that set them, and the guard that runs commands.
 #include "app/command_state.h"
+
+#include "app/workbench.h"
 
 namespace kalvemir {
 namespace {
+
+using C = Command;
 
 constexpr std::array<std::string_view, kCommandCount> kNames{
     "cmdDataPaste", "cmdBootstrap", "cmdEVA", "cmdRefresh", "cmdDataClear", "cmdQuit",
@@ -12,7 +17,63 @@ constexpr std::array<std::string_view, kCommandCount> kNames{
     "Distribution", "History", "TimeSeries", "Help",
     "fraBandwidth", "fraCumulativeBandwidth", "vsbGrid",
     "cmdBootstrapStart", "cmdUseExceedanceData", "cmdUsePeriodData",
+    "fraBootstrap", "fraEVA",
 };
+
+// Items inside the menus and frames are enabled by the window's design unless it
+// disables them; the menus themselves start disabled (the Empty state).
+constexpr Command kEnabledByDesign[] = {
+    C::Density, C::Histogram, C::KernelDensity, C::Cumulative, C::EDF, C::KernelCumulative, C::QQdata,
+    C::QQcentiles, C::VarMean, C::Centiles, C::KurtSkew, C::CDFfit, C::QFfit, C::CramerVonMises,
+    C::AndersonDarling, C::KolmogorovSmirnov, C::BandwidthFrame, C::CumulativeBandwidthFrame, C::BootstrapStart,
+    C::BootstrapFrame, C::EvaFrame};
+
+// --- The rows of the state table ------------------------------------------------------------
+
+constexpr Command kAlwaysUsable[] = {C::Paste, C::Quit, C::Help};
+constexpr Command kNothingToWorkOn[] = {C::Bootstrap, C::EVA, C::Refresh, C::Clear, C::Chart, C::FunctionType,
+                                        C::Penalty, C::Distribution, C::History, C::TimeSeries, C::GridScroll};
+constexpr Command kDatasetGone[] = {
+    C::Bootstrap, C::EVA, C::Refresh, C::Clear, C::Chart, C::FunctionType, C::Penalty, C::Distribution,
+    C::History, C::TimeSeries, C::GridScroll, C::Histogram, C::KernelDensity, C::EDF, C::PDF, C::CDF, C::PPplot,
+    C::QQplot, C::BootstrapCharts, C::UseExceedanceData, C::UsePeriodData};
+constexpr Command kTooFewEnables[] = {C::Paste, C::Quit, C::Help, C::Clear};
+constexpr Command kTooFewDisables[] = {C::Bootstrap, C::EVA, C::Refresh, C::Chart, C::FunctionType,
+                                       C::Penalty, C::Distribution, C::History, C::TimeSeries, C::GridScroll};
+constexpr Command kGrid[] = {C::GridScroll};
+constexpr Command kStatisticCharts[] = {C::Histogram, C::KernelDensity, C::EDF};
+constexpr Command kLoadedEnables[] = {C::Bootstrap, C::EVA, C::Clear, C::Quit, C::Chart, C::FunctionType,
+                                      C::Penalty, C::Distribution, C::History, C::TimeSeries, C::GridScroll};
+constexpr Command kPasteOnly[] = {C::Paste};
+// DisableAll and EnableAll: everything that could change the data or start another
+// computation, and the pop-up frames whose buttons could.
+constexpr Command kBusy[] = {C::Chart, C::FunctionType, C::Penalty, C::Distribution, C::BandwidthFrame,
+                             C::CumulativeBandwidthFrame, C::Bootstrap, C::EVA, C::Refresh, C::Clear,
+                             C::BootstrapFrame, C::EvaFrame};
+constexpr Command kFitCharts[] = {C::PDF, C::CDF, C::PPplot, C::QQplot};
+
+using S = WindowState;
+constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
+    //  state            name               enables             disables
+    {S::Empty,        "Empty",           kAlwaysUsable,      kNothingToWorkOn},
+    {S::Cleared,      "Cleared",         kAlwaysUsable,      kDatasetGone},
+    {S::TooFewValues, "Too few values",  kTooFewEnables,     kTooFewDisables},
+    {S::PasteFailed,  "Paste failed",    kGrid,              {}},
+    {S::Described,    "Described",       kStatisticCharts,   {}},
+    {S::Loaded,       "Loaded",          kLoadedEnables,     kPasteOnly},
+    {S::Busy,         "Busy",            {},                 kBusy},
+    {S::Idle,         "Idle",            kBusy,              {}},
+    {S::Fitted,       "Fitted",          kFitCharts,         {}},
+    {S::FitCleared,   "Fit cleared",     {},                 kFitCharts},
+}};
+
+constexpr bool InStateOrder() {
+  for (std::size_t i = 0; i < kTable.size(); ++i) {
+    if (static_cast<std::size_t>(kTable[i].State) != i) return false;
+  }
+  return true;
+}
+static_assert(InStateOrder(), "the state table must follow WindowState");
 
 }  // namespace
 
@@ -20,21 +81,29 @@ std::string_view CommandName(Command command) { return kNames[static_cast<std::s
 
 CommandStates CommandStates::AtStartUp() {
   CommandStates s;
-  // Items inside the menus are enabled unless the design disables them; the menus
-  // themselves start disabled.
-  for (Command c : {Command::Density, Command::Histogram, Command::KernelDensity, Command::Cumulative,
-                    Command::EDF, Command::KernelCumulative, Command::QQdata, Command::QQcentiles,
-                    Command::VarMean, Command::Centiles, Command::KurtSkew, Command::CDFfit, Command::QFfit,
-                    Command::CramerVonMises, Command::AndersonDarling, Command::KolmogorovSmirnov,
-                    Command::BandwidthFrame, Command::CumulativeBandwidthFrame, Command::BootstrapStart}) {
-    s.Enable(c);
-  }
-  s.Enable(Command::Paste);
-  s.Enable(Command::Quit);
-  s.Enable(Command::Help);
+  for (Command c : kEnabledByDesign) s.Enable(c);
+  EnterState(s, WindowState::Empty);
   s.Check(Command::CDFfit);
   s.Check(Command::CramerVonMises);
   return s;
+}
+
+std::span<const WindowStateRule> WindowStateTable() { return kTable; }
+
+const WindowStateRule& Rule(WindowState state) { return kTable[static_cast<std::size_t>(state)]; }
+
+void EnterState(CommandStates& states, WindowState state) {
+  const WindowStateRule& rule = Rule(state);
+  for (Command c : rule.Enables) states.Enable(c);
+  for (Command c : rule.Disables) states.Enable(c, false);
+}
+
+bool ComputationRunning(const Workbench& wb) { return wb.fit.Running; }
+
+bool RunCommand(Workbench& wb, CommandEffect effect, const std::function<void()>& command) {
+  if (effect != CommandEffect::Shows && ComputationRunning(wb)) return false;
+  command();
+  return true;
 }
 
 }  // namespace kalvemir

@@ -5,6 +5,7 @@
 
 #include "app/basic_statistics.h"
 #include "app/clear_results.h"
+#include "app/fit_menus.h"
 #include "app/host.h"
 #include "app/workbench.h"
 #include "stats/column_text.h"
@@ -53,8 +54,7 @@ void Paste(Workbench& wb) {
     wb.host.ShowInformation(
         "Sample size far too small for statitical analysis.\nIdeally sample should include at least 30 values.");
     d.GridShown = false;
-    wb.commands.Enable(Command::GridScroll, false);
-    wb.commands.Enable(Command::Clear);
+    EnterState(wb.commands, WindowState::TooFewValues);
     // Nothing is shown for too few values, not even what the statistics of an earlier
     // paste left before they failed.
     wb.panel.ClearColumn(ResultColumn::Calculated);
@@ -67,23 +67,17 @@ void Paste(Workbench& wb) {
   d.GridMaximum = d.SampleSize - 19;
   d.GridPosition = 1;
   d.GridShown = true;
-  wb.commands.Enable(Command::GridScroll);
 
   if (BasicStatistics(wb) == StatisticsOutcome::Failed) {
     // Values whose statistics leave the double range (squares of 1e200, a bin count
     // beyond 32767) end the paste here: the values and whatever was computed before the
     // failure stay shown and Paste stays available for another try. The user is told,
     // with the program's message for a numerical failure.
+    EnterState(wb.commands, WindowState::PasteFailed);
     wb.host.ShowError("Sorry. Unexpected error");
     return;
   }
-
-  wb.commands.Enable(Command::Paste, false);
-  for (Command c : {Command::Bootstrap, Command::EVA, Command::Clear, Command::Quit, Command::Chart,
-                    Command::FunctionType, Command::Penalty, Command::Distribution, Command::History,
-                    Command::TimeSeries}) {
-    wb.commands.Enable(c);
-  }
+  EnterState(wb.commands, WindowState::Loaded);
 }
 
 void Clear(Workbench& wb) {
@@ -93,7 +87,6 @@ void Clear(Workbench& wb) {
 
   Dataset& d = wb.dataset;
   d.GridShown = false;
-  wb.commands.Enable(Command::GridScroll, false);
 
   wb.panel.ClearColumn(ResultColumn::Calculated);
   ClearBootstrap(wb);
@@ -113,30 +106,12 @@ void Clear(Workbench& wb) {
   wb.charts.PointsAboveVisible = false;
   wb.charts.PointsBelowVisible = false;
 
-  for (Command c : {Command::Histogram, Command::KernelDensity, Command::EDF}) wb.commands.Enable(c, false);
-  wb.commands.Check(Command::CDFfit);
-  wb.commands.Check(Command::QFfit, false);
-  wb.commands.Check(Command::CramerVonMises);
-  wb.commands.Check(Command::AndersonDarling, false);
-  wb.commands.Check(Command::KolmogorovSmirnov, false);
-  for (Command c : {Command::CramerVonMises, Command::AndersonDarling, Command::KolmogorovSmirnov}) {
-    wb.commands.Enable(c);
-  }
+  ChooseFunction(wb, FitFunction::CDF);
   ClearCheckedDistributions(wb);
   wb.DiscreteWarned = false;
-
-  for (Command c : {Command::History, Command::Chart, Command::BootstrapCharts, Command::FunctionType,
-                    Command::Penalty, Command::Distribution, Command::TimeSeries}) {
-    wb.commands.Enable(c, false);
-  }
-  wb.commands.Enable(Command::Paste);
-  wb.commands.Enable(Command::Bootstrap, false);
+  EnterState(wb.commands, WindowState::Cleared);
   wb.commands.EvaCaption = "EVA";
   wb.commands.EvaTooltip = "Define extreme values";
-  for (Command c : {Command::EVA, Command::Refresh, Command::Clear, Command::UseExceedanceData,
-                    Command::UsePeriodData}) {
-    wb.commands.Enable(c, false);
-  }
 
   // The dataset is gone: nothing may compute on it until the next paste.
   wb.stats = Statistics{};

@@ -14,7 +14,7 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "distributions/distribution_functions.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/fit_run.h"
 #include "fit/reliability.h"
 #include "stats/number_reading.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "app/workbench.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 

@@ -24,7 +24,7 @@ const char* PenaltyCaption(PenaltyKind penalty) {
 }  // namespace
 
 void UpdateHistory(Workbench& wb, std::string_view name) {
-  for (Command c : {Command::PDF, Command::CDF, Command::PPplot, Command::QQplot}) wb.commands.Enable(c);
+  EnterState(wb.commands, WindowState::Fitted);
 
   const std::string function = FunctionCaption(CheckedFunction(wb));
   const std::string penalty = PenaltyCaption(CheckedPenalty(wb));

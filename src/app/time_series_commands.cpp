@@ -7,7 +7,7 @@
 
 #include "app/host.h"
 #include "app/workbench.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "stats/number_reading.h"
 #include "stats/number_text.h"
 #include "stats/rounding.h"

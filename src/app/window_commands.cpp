@@ -9,16 +9,6 @@
 namespace kalvemir {
 namespace {
 
-void SetAll(Workbench& wb, bool on) {
-  for (Command c : {Command::Chart, Command::FunctionType, Command::Penalty, Command::Distribution,
-                    Command::BandwidthFrame, Command::CumulativeBandwidthFrame, Command::Bootstrap, Command::EVA,
-                    Command::Refresh, Command::Clear}) {
-    wb.commands.Enable(c, on);
-  }
-  wb.frames.BootstrapEnabled = on;
-  wb.frames.EvaEnabled = on;
-}
-
 void HideCrosshairs(Workbench& wb, int canvas_count) {
   for (int i = 0; i < canvas_count; ++i) {
     Canvas& canvas = wb.charts.Canvases[static_cast<std::size_t>(i)].Drawing;
@@ -39,8 +29,8 @@ void StartUp(Workbench& wb) {
   wb.commands = CommandStates::AtStartUp();
 }
 
-void EnableAll(Workbench& wb) { SetAll(wb, true); }
-void DisableAll(Workbench& wb) { SetAll(wb, false); }
+void EnableAll(Workbench& wb) { EnterState(wb.commands, WindowState::Idle); }
+void DisableAll(Workbench& wb) { EnterState(wb.commands, WindowState::Busy); }
 
 void Refresh(Workbench& wb) {
   for (int i = 0; i < kCanvasCount; ++i) {

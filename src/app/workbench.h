@@ -13,6 +13,7 @@
 #include "app/statistics.h"
 #include "app/time_series_state.h"
 #include "distributions/distribution_context.h"
+#include "fit/fit_settings.h"
 
 namespace kalvemir {
 
@@ -22,7 +23,7 @@ class Host;
 struct FitState {
   // One variable per parameter name (Mu, Sigma, Alpha, ... in the order of the
   // Parameter enumeration), shared by every distribution that uses the name.
-  std::array<double, 16> Parameters{};
+  ParameterValues Parameters{};
   std::vector<double> BinExpected;
   double ChiSquared = 0.0;
   double DegreesOfFreedom = 0.0;
@@ -34,10 +35,7 @@ struct FitState {
 struct PopupFrames {
   bool BootstrapVisible = false;
   bool EvaVisible = false;
-  // DisableAll greys out the frames too, so their buttons cannot change the data
-  // under a running fit.
-  bool BootstrapEnabled = true;
-  bool EvaEnabled = true;
+  // Their enabled state is the commands' BootstrapFrame and EvaFrame.
   std::string BootstrapTrials = "50";
   std::string BootstrapConfidence = "95";
   std::string Limit;   // txtLimit

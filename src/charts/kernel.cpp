@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "distributions/distribution_functions.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "stats/rounding.h"
 
 namespace kalvemir {

@@ -6,7 +6,7 @@
 
 #include "charts/chart_canvases.h"
 #include "charts/chart_geometry.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

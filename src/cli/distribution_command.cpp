@@ -10,7 +10,7 @@
 #include "distributions/catalogue.h"
 #include "distributions/distribution_context.h"
 #include "distributions/message_sink.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir::cli {
 namespace {

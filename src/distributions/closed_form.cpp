@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "distributions/distribution_functions.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "distributions/stat_functions.h"
 
 namespace kalvemir {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 

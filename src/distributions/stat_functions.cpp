@@ -5,7 +5,7 @@
 #include <string>
 
 #include "distributions/message_sink.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "stats/number_text.h"
 
 namespace kalvemir {

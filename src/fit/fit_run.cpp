@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/penalty_evaluator.h"
 
 namespace kalvemir {

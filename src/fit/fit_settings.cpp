@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

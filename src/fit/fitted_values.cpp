@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "distributions/distribution_functions.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "distributions/stat_functions.h"
 #include "stats/number_text.h"
 #include "stats/rounding.h"

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "distributions/message_sink.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

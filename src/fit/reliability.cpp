@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "distributions/distribution_functions.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "stats/rounding.h"
 
 namespace kalvemir {

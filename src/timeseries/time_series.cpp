@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "timeseries/linear_system.h"
 
 namespace kalvemir {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "stats/axis_limits.h"
 
 namespace kalvemir {

@@ -183,7 +183,8 @@ void StatisticsWindow::BuildMenus() {
   auto functionItem = [this](QMenu* menu, Command command, const QString& caption, FitFunction choice) {
     QAction* action = AddItem(menu, command, caption);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, choice] { RunCommand([this, choice] { ChooseFunction(*m_wb, choice); }); });
+    connect(action, &QAction::triggered, this,
+            [this, choice] { RunCommand(CommandEffect::ChangesFit, [this, choice] { ChooseFunction(*m_wb, choice); }); });
   };
   functionItem(function, Command::CDFfit, tr("CDF"), FitFunction::CDF);
   functionItem(function, Command::QFfit, tr("QF"), FitFunction::QF);
@@ -192,7 +193,8 @@ void StatisticsWindow::BuildMenus() {
   auto penaltyItem = [this](QMenu* menu, Command command, const QString& caption, PenaltyKind choice) {
     QAction* action = AddItem(menu, command, caption);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, choice] { RunCommand([this, choice] { ChoosePenalty(*m_wb, choice); }); });
+    connect(action, &QAction::triggered, this,
+            [this, choice] { RunCommand(CommandEffect::ChangesFit, [this, choice] { ChoosePenalty(*m_wb, choice); }); });
   };
   penaltyItem(penalty, Command::CramerVonMises, QStringLiteral("Cram\u00e9r-von Mises"), PenaltyKind::CramerVonMises);
   penaltyItem(penalty, Command::AndersonDarling, tr("Anderson-Darling"), PenaltyKind::AndersonDarling);
@@ -204,7 +206,8 @@ void StatisticsWindow::BuildMenus() {
     action->setObjectName(FromUtf8(info.MenuItem));
     action->setCheckable(true);
     const DistributionId id = info.Id;
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand([this, id] { FitCommand(*m_wb, id); }); });
+    connect(action, &QAction::triggered, this,
+            [this, id] { RunCommand(CommandEffect::ChangesFit, [this, id] { FitCommand(*m_wb, id); }); });
     m_distributionItems[static_cast<std::size_t>(id)] = action;
   }
 
@@ -346,12 +349,12 @@ void StatisticsWindow::BuildControls() {
     std::function<void()> Action;
   };
   const ButtonRow buttons[6] = {
-      {Command::Paste, "Paste", "Pastes data from Clipboard to grid", [this] { RunCommand([this] { Paste(*m_wb); }); }},
+      {Command::Paste, "Paste", "Pastes data from Clipboard to grid", [this] { RunCommand(CommandEffect::ChangesData, [this] { Paste(*m_wb); }); }},
       {Command::Bootstrap, "Bootstrap", "Define boostrap parameters",
        [this] { RunCommand([this] { ToggleBootstrapFrame(*m_wb); }); }},
       {Command::EVA, "EVA", "Define extreme values", [this] { RunCommand([this] { ToggleEvaFrame(*m_wb); }); }},
       {Command::Refresh, "Refresh", "Clear all charts", [this] { RunCommand([this] { Refresh(*m_wb); }); }},
-      {Command::Clear, "Clear", "Clear grid of all data", [this] { RunCommand([this] { Clear(*m_wb); }); }},
+      {Command::Clear, "Clear", "Clear grid of all data", [this] { RunCommand(CommandEffect::ChangesData, [this] { Clear(*m_wb); }); }},
       {Command::Quit, "Quit", "Exit software", [this] { QuitClicked(); }},
   };
   const int spacing = (windowWidth - 2 * g.Margin - 6 * g.ButtonWidth) / 5;
@@ -369,6 +372,8 @@ void StatisticsWindow::BuildControls() {
   PlaceOver(m_evaFrame, m_evaButton, windowWidth);
   m_bootstrapFrame->installEventFilter(this);
   m_evaFrame->installEventFilter(this);
+  m_widgets[static_cast<std::size_t>(Command::BootstrapFrame)] = m_bootstrapFrame;
+  m_widgets[static_cast<std::size_t>(Command::EvaFrame)] = m_evaFrame;
   m_widgets[static_cast<std::size_t>(Command::BootstrapStart)] = m_bootstrapFrame->Start();
   m_widgets[static_cast<std::size_t>(Command::UseExceedanceData)] = m_evaFrame->UseExceedanceData();
   m_widgets[static_cast<std::size_t>(Command::UsePeriodData)] = m_evaFrame->UsePeriodData();
@@ -437,11 +442,9 @@ void StatisticsWindow::RenderCommands() {
 void StatisticsWindow::RenderFrames() {
   const PopupFrames& frames = m_wb->frames;
   m_bootstrapFrame->setVisible(frames.BootstrapVisible);
-  m_bootstrapFrame->setEnabled(frames.BootstrapEnabled);
   SetBoxText(m_bootstrapFrame->Trials(), QString::fromStdString(frames.BootstrapTrials));
   SetBoxText(m_bootstrapFrame->Confidence(), QString::fromStdString(frames.BootstrapConfidence));
   m_evaFrame->setVisible(frames.EvaVisible);
-  m_evaFrame->setEnabled(frames.EvaEnabled);
   SetBoxText(m_evaFrame->Limit(), QString::fromStdString(frames.Limit));
   SetBoxText(m_evaFrame->Period(), QString::fromStdString(frames.Period));
 }
@@ -543,11 +546,14 @@ void StatisticsWindow::DiscardHistoryWindow() {
 // ---------------------------------------------------------------------------------
 // Commands
 
-void StatisticsWindow::RunCommand(const std::function<void()>& command) {
+void StatisticsWindow::RunCommand(const std::function<void()>& command) { RunCommand(CommandEffect::Shows, command); }
+
+void StatisticsWindow::RunCommand(CommandEffect effect, const std::function<void()>& command) {
   if (m_closing) return;
   ++m_commandDepth;
-  command();
+  const bool ran = kalvemir::RunCommand(*m_wb, effect, command);
   --m_commandDepth;
+  if (!ran) return;
   if (m_quitPending && m_commandDepth == 0) {
     FinishQuit();
     return;

@@ -55,6 +55,10 @@ class StatisticsWindow : public QMainWindow {
   // Runs a command and then shows the model. A command may process events (a fit
   // once per iteration); a Quit confirmed meanwhile is carried out only once the
   // outermost command has returned, so nothing is torn down under a running computation.
+  // A command that would change the data or the fit while a computation runs is
+  // refused (kalvemir::RunCommand) and changes nothing.
+  void RunCommand(CommandEffect effect, const std::function<void()>& command);
+  // A command that changes neither the data nor the fit (CommandEffect::Shows).
   void RunCommand(const std::function<void()>& command);
 
   // Quit was confirmed while a command ran; the window closes when it returns.
@@ -100,7 +104,7 @@ class StatisticsWindow : public QMainWindow {
 
   std::array<QAction*, kCommandCount> m_actions{};  // menus (their menu action) and items
   std::array<QWidget*, kCommandCount> m_widgets{};  // buttons and frames
-  std::array<QAction*, 20> m_distributionItems{};
+  std::array<QAction*, kDistributionCount> m_distributionItems{};
 
   QWidget* m_background = nullptr;
   DataGrid* m_grid = nullptr;

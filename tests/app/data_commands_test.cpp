@@ -296,15 +296,15 @@ TEST_F(WorkbenchTest, DisableAllAndEnableAllTouchOnlyTheirCommands) {
                     Command::Refresh, Command::Clear}) {
     EXPECT_FALSE(wb.commands.IsEnabled(c)) << CommandName(c);
   }
-  EXPECT_FALSE(wb.frames.BootstrapEnabled);
-  EXPECT_FALSE(wb.frames.EvaEnabled);
+  EXPECT_FALSE(wb.commands.IsEnabled(Command::BootstrapFrame));
+  EXPECT_FALSE(wb.commands.IsEnabled(Command::EvaFrame));
   for (Command c : {Command::History, Command::TimeSeries, Command::Quit, Command::Help}) {
     EXPECT_TRUE(wb.commands.IsEnabled(c)) << CommandName(c);
   }
   EXPECT_FALSE(wb.commands.IsEnabled(Command::Paste));
   EnableAll(wb);
   EXPECT_TRUE(wb.commands.IsEnabled(Command::Refresh));  // a finished fit leaves Refresh enabled
-  EXPECT_TRUE(wb.frames.BootstrapEnabled);
+  EXPECT_TRUE(wb.commands.IsEnabled(Command::BootstrapFrame));
   EXPECT_TRUE(wb.commands.IsEnabled(Command::Distribution));
 }
 

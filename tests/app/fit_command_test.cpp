@@ -296,7 +296,7 @@ TEST_F(RunningFitTest, TheWindowIsBusyAndShowsProgressOncePerIteration) {
     EXPECT_FALSE(wb.commands.IsEnabled(Command::Distribution));
     EXPECT_FALSE(wb.commands.IsEnabled(Command::Penalty));
     EXPECT_FALSE(wb.commands.IsEnabled(Command::Clear));
-    EXPECT_FALSE(wb.frames.BootstrapEnabled);
+    EXPECT_FALSE(wb.commands.IsEnabled(Command::BootstrapFrame));
     shown.push_back(wb.panel.Iterations.Text);
     EXPECT_EQ(wb.panel.Penalty.Text, NumberText(RoundToFourFigures(ReadLeadingNumber(wb.panel.Penalty.Text).Value)));
   };

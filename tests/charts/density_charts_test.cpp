@@ -9,7 +9,7 @@
 #include "charts/density_charts.h"
 #include "charts/kernel.h"
 #include "distributions/distribution_functions.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

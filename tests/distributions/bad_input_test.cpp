@@ -11,7 +11,7 @@
 #include "distributions/catalogue.h"
 #include "distributions/distribution_test_support.h"
 #include "distributions/message_sink.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "distributions/stat_functions.h"
 
 namespace kalvemir {

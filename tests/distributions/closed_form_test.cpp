@@ -6,7 +6,7 @@
 #include "distributions/catalogue.h"
 #include "distributions/distribution_functions.h"
 #include "distributions/distribution_test_support.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

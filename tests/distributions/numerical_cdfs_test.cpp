@@ -10,7 +10,7 @@
 #include "distributions/distribution_functions.h"
 #include "distributions/distribution_test_support.h"
 #include "distributions/invert_cdf.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "distributions/stat_functions.h"
 
 namespace kalvemir {

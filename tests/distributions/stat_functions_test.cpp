@@ -7,7 +7,7 @@
 #include <string>
 
 #include "distributions/distribution_test_support.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/fit_run.h"
 
 namespace kalvemir {

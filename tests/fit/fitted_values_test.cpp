@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/fitted_values.h"
 #include "stats/number_reading.h"
 

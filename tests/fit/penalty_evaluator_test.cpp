@@ -9,7 +9,7 @@
 
 #include "distributions/catalogue.h"
 #include "distributions/message_sink.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/penalty_evaluator.h"
 
 namespace kalvemir {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "distributions/catalogue.h"
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/penalty.h"
 
 namespace kalvemir {

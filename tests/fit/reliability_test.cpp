@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/reliability.h"
 
 namespace kalvemir {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "fit/simplex.h"
 
 namespace kalvemir {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "stats/axis_limits.h"
 
 namespace kalvemir {
