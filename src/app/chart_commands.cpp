@@ -150,7 +150,7 @@ void ShowChart(Workbench& wb, CanvasId canvas, bool keep_range_labels) {
     wb.charts.PointsBelowVisible = false;
   }
   wb.frames.BootstrapVisible = false;
-  wb.commands.Enable(Command::Refresh);
+  EnterState(wb.commands, WindowState::ChartShown);
 }
 
 void HistogramChart(Workbench& wb) {

@@ -51,6 +51,7 @@ constexpr Command kBusy[] = {C::Chart, C::FunctionType, C::Penalty, C::Distribut
                              C::CumulativeBandwidthFrame, C::Bootstrap, C::EVA, C::Refresh, C::Clear,
                              C::BootstrapFrame, C::EvaFrame};
 constexpr Command kFitCharts[] = {C::PDF, C::CDF, C::PPplot, C::QQplot};
+constexpr Command kRefresh[] = {C::Refresh};
 
 using S = WindowState;
 constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
@@ -65,6 +66,7 @@ constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
     {S::Idle,         "Idle",            kBusy,              {}},
     {S::Fitted,       "Fitted",          kFitCharts,         {}},
     {S::FitCleared,   "Fit cleared",     {},                 kFitCharts},
+    {S::ChartShown,   "Chart shown",     kRefresh,           {}},
 }};
 
 constexpr bool InStateOrder() {

@@ -69,6 +69,7 @@ enum class WindowState {
   Idle,          // it ends (EnableAll): what Busy disabled is enabled again
   Fitted,        // a fit was stored: the PDF, CDF, P-P and Q-Q items
   FitCleared,    // no distribution is checked any more: those four items disabled
+  ChartShown,    // a chart was drawn: Refresh
   Count
 };
 inline constexpr int kWindowStateCount = static_cast<int>(WindowState::Count);

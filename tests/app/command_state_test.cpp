@@ -46,6 +46,7 @@ const StateRow kRows[] = {
     {WindowState::Idle, kBusy, ""},
     {WindowState::Fitted, "PDF CDF PPplot QQplot", ""},
     {WindowState::FitCleared, "", "PDF CDF PPplot QQplot"},
+    {WindowState::ChartShown, "cmdRefresh", ""},
 };
 
 std::set<std::string> Names(const char* list) {
