@@ -7,6 +7,7 @@
 
 #include "app/host.h"
 #include "app/workbench.h"
+#include "charts/time_series_drawing.h"
 #include "stats/numerical_failure.h"
 #include "stats/number_reading.h"
 #include "stats/number_text.h"
@@ -26,9 +27,14 @@ void ClearWindow(TimeSeriesState& ts) {
   ts.Noise.clear();
   ts.Explained.clear();
   for (TimeSeriesChartState& chart : ts.Charts) {
-    const int erased = chart.EraseCount + 1;
-    chart = TimeSeriesChartState{};
-    chart.EraseCount = erased;
+    chart.HorizontalLower.clear();
+    chart.HorizontalUpper.clear();
+    chart.VerticalLower.clear();
+    chart.VerticalUpper.clear();
+    chart.Series = TimeSeriesChart{};
+    chart.Drawing.Erase();
+    chart.Horizontal = ReadoutBox{};
+    chart.Vertical = ReadoutBox{};
   }
   ts.Analysed = false;
   ts.MaxLag = 0;
@@ -36,7 +42,8 @@ void ClearWindow(TimeSeriesState& ts) {
   ts.Coefficients.clear();
 }
 
-// Draws a chart and fills its limit boxes; an empty chart leaves the boxes empty.
+// Draws a chart and fills its limit boxes; a chart with nothing to show leaves the
+// boxes and the plot area empty.
 void ShowChart(TimeSeriesChartState& state, TimeSeriesChart chart) {
   if (chart.Drawn) {
     state.HorizontalLower = NumberText(chart.HorizontalLower);
@@ -44,7 +51,8 @@ void ShowChart(TimeSeriesChartState& state, TimeSeriesChart chart) {
     state.VerticalLower = NumberText(chart.VerticalLower);
     state.VerticalUpper = NumberText(chart.VerticalUpper);
   }
-  state.Drawing = std::move(chart);
+  DrawTimeSeriesChart(state.Drawing, chart);
+  state.Series = std::move(chart);
 }
 
 void ShowCoefficients(Workbench& wb, const TimeSeriesModel& model) {

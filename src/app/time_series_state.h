@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/host.h"
+#include "charts/recording_canvas.h"
+#include "charts/time_series_drawing.h"
 #include "timeseries/time_series_charts.h"
 
 namespace kalvemir {
@@ -17,13 +19,6 @@ inline constexpr int kTimeSeriesChartCount = 4;
 // Coefficient rows the window has; a longer model shows only the first ones.
 inline constexpr int kCoefficientRows = 15;
 
-// Plot area of every time-series canvas, in canvas twips.
-inline constexpr double kPlotLeft = 960.0;
-inline constexpr double kPlotRight = 7440.0;
-inline constexpr double kPlotTop = 120.0;
-inline constexpr double kPlotBottom = 5640.0;
-inline constexpr double kPlotWidth = kPlotRight - kPlotLeft;    // 6480
-inline constexpr double kPlotHeight = kPlotBottom - kPlotTop;   // 5520
 // The readout boxes travel over these spans as the pointer crosses the plot area.
 inline constexpr double kHorizontalReadoutTravel = 5880.0;
 inline constexpr double kVerticalReadoutTravel = 5250.0;
@@ -48,9 +43,9 @@ struct TimeSeriesChartState {
   std::string HorizontalUpper;
   std::string VerticalLower;
   std::string VerticalUpper;
-  // What has been drawn on the canvas since its last erase.
-  TimeSeriesChart Drawing;
-  int EraseCount = 0;
+  // The values the last analysis drew, and the canvas they were drawn on.
+  TimeSeriesChart Series;
+  RecordingCanvas Drawing = MakeTimeSeriesCanvas();
   ReadoutBox Horizontal;
   ReadoutBox Vertical;
 };

@@ -24,9 +24,11 @@
 #include "app/fit_menus.h"
 #include "app/frame_commands.h"
 #include "app/history_edit.h"
+#include "app/time_series_commands.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "charts/pointer_readout.h"
+#include "charts/time_series_drawing.h"
 #include "distributions/catalogue.h"
 #include "painting/chart_painter.h"
 #include "ui/canvas_widget.h"
@@ -38,6 +40,7 @@
 #include "ui/popup_frames.h"
 #include "ui/qt_host.h"
 #include "ui/results_panel_frame.h"
+#include "ui/time_series_window.h"
 
 namespace kalvemir::ui {
 namespace {
@@ -124,6 +127,7 @@ StatisticsWindow::~StatisticsWindow() {
   // The controls go first, while the model they report to still exists.
   m_closing = true;
   delete m_history.data();
+  delete m_timeSeries.data();
   delete takeCentralWidget();
 }
 
@@ -219,7 +223,7 @@ void StatisticsWindow::BuildMenus() {
   QAction* timeSeries = bar->addAction(tr("Time Series"));
   timeSeries->setObjectName(Name(Command::TimeSeries));
   m_actions[static_cast<std::size_t>(Command::TimeSeries)] = timeSeries;
-  connect(timeSeries, &QAction::triggered, this, [this] { RunCommand([] {}); });
+  connect(timeSeries, &QAction::triggered, this, [this] { RunCommand([this] { RunTimeSeries(*m_wb); }); });
 
   QMenu* help = AddSubmenu(bar, Command::Help, tr("Help"));
   for (int p = 0; p < kHelpPageCount; ++p) {
@@ -416,6 +420,7 @@ void StatisticsWindow::Render() {
   RenderCharts();
   m_pleaseWait->setVisible(m_wb->PleaseWaitVisible);
   RenderHistory();
+  RenderTimeSeries();
   m_rendering = false;
 }
 
@@ -496,21 +501,51 @@ void StatisticsWindow::CopyChart(CanvasId id) {
 }
 
 void StatisticsWindow::SaveChartAs(CanvasId id) {
+  SaveChart(m_wb->charts[id].Drawing, FromUtf8(CanvasName(id)).mid(3));
+}
+
+void StatisticsWindow::SaveChart(const RecordingCanvas& canvas, const QString& suggested_name) {
   QString path;
   if (m_chooseSaveFile) {
     path = m_chooseSaveFile();
   } else {
     QString filter = tr("PNG image (*.png)");
-    path = QFileDialog::getSaveFileName(this, tr("Save chart as"), FromUtf8(CanvasName(id)).mid(3) + QStringLiteral(".png"),
+    path = QFileDialog::getSaveFileName(this, tr("Save chart as"), suggested_name + QStringLiteral(".png"),
                                         tr("PNG image (*.png);;SVG image (*.svg)"), &filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
       path += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
     }
   }
   if (path.isEmpty()) return;
-  if (!painting::SaveChart(m_wb->charts[id].Drawing, font(), path)) {
+  if (!painting::SaveChart(canvas, font(), path)) {
     m_wb->host.ShowError("The chart could not be saved as\n" + path.toStdString());
   }
+}
+
+namespace {
+
+// A time-series chart as it leaves the program: the drawing with its axis texts.
+RecordingCanvas TimeSeriesExport(const TimeSeriesState& state, TimeSeriesChartKind kind) {
+  const TimeSeriesChartState& chart = state[kind];
+  TimeSeriesAxisTexts texts;
+  texts.Horizontal = std::string(HorizontalCaption(kind));
+  texts.Vertical = kind == TimeSeriesChartKind::Pearson ? std::string("Pearson R\u00b2") : std::string(VerticalCaption(kind));
+  texts.HorizontalLower = chart.HorizontalLower;
+  texts.HorizontalUpper = chart.HorizontalUpper;
+  texts.VerticalLower = chart.VerticalLower;
+  texts.VerticalUpper = chart.VerticalUpper;
+  return TimeSeriesChartForExport(chart.Drawing, texts);
+}
+
+}  // namespace
+
+void StatisticsWindow::CopyTimeSeriesChart(TimeSeriesChartKind kind) {
+  const RecordingCanvas canvas = TimeSeriesExport(m_wb->timeseries, kind);
+  QGuiApplication::clipboard()->setImage(painting::ChartImage(canvas, font(), devicePixelRatioF()), QClipboard::Clipboard);
+}
+
+void StatisticsWindow::SaveTimeSeriesChartAs(TimeSeriesChartKind kind) {
+  SaveChart(TimeSeriesExport(m_wb->timeseries, kind), FromUtf8(TimeSeriesCanvasName(kind)).mid(3));
 }
 
 // The history window follows the model's history: created (hidden) when the history
@@ -532,6 +567,51 @@ void StatisticsWindow::RenderHistory() {
     connect(m_history, &HistoryWindow::closeClicked, this, [this] { RunCommand([this] { CloseHistory(*m_wb); }); });
   }
   m_history->Render(history);
+}
+
+// The time-series window follows the model's: created by the first analysis that shows
+// it, discarded with it (Close, Clear, Quit); raised with the focus by every analysis
+// that shows it.
+void StatisticsWindow::RenderTimeSeries() {
+  const TimeSeriesState& state = m_wb->timeseries;
+  if (!state.Exists) {
+    DiscardTimeSeriesWindow();
+    return;
+  }
+  if (m_timeSeries.isNull()) {
+    m_timeSeries = new TimeSeriesWindow(this);
+    m_timeSeries->move(frameGeometry().topLeft() + QPoint(240 / kTwipsPerPixel, 240 / kTwipsPerPixel));
+    TimeSeriesWindow* window = m_timeSeries;
+    connect(window, &TimeSeriesWindow::chartClicked, this,
+            [this](TimeSeriesChartKind kind) { RunCommand([this, kind] { ShowTimeSeriesChart(*m_wb, kind); }); });
+    connect(window, &TimeSeriesWindow::closeClicked, this, [this] { RunCommand([this] { CloseTimeSeries(*m_wb); }); });
+    connect(window, &TimeSeriesWindow::pointerMoved, this, [this](TimeSeriesChartKind kind, QPointF at) {
+      RunCommand([this, kind, at] { TimeSeriesPointerMove(*m_wb, kind, at.x(), at.y()); });
+    });
+    connect(window, &TimeSeriesWindow::pointerLeft, this,
+            [this](TimeSeriesChartKind kind) { RunCommand([this, kind] { TimeSeriesPointerLeft(*m_wb, kind); }); });
+    connect(window, &TimeSeriesWindow::pointerOverButton, this,
+            [this] { RunCommand([this] { TimeSeriesPointerOverButton(*m_wb); }); });
+    connect(window, &TimeSeriesWindow::copyRequested, this, [this](TimeSeriesChartKind kind) { CopyTimeSeriesChart(kind); });
+    connect(window, &TimeSeriesWindow::saveRequested, this, [this](TimeSeriesChartKind kind) { SaveTimeSeriesChartAs(kind); });
+    m_timeSeriesShowCount = 0;
+  }
+  m_timeSeries->Render(state);
+  m_timeSeries->setVisible(state.Visible);
+  if (state.ShowCount != m_timeSeriesShowCount) {
+    m_timeSeriesShowCount = state.ShowCount;
+    m_timeSeries->raise();
+    m_timeSeries->activateWindow();
+  }
+}
+
+void StatisticsWindow::DiscardTimeSeriesWindow() {
+  if (m_timeSeries.isNull()) return;
+  // Deferred: the window may be discarded from inside one of its own signals.
+  m_timeSeries->disconnect(this);
+  m_timeSeries->hide();
+  m_timeSeries->deleteLater();
+  m_timeSeries = nullptr;
 }
 
 void StatisticsWindow::DiscardHistoryWindow() {
@@ -618,6 +698,7 @@ void StatisticsWindow::FinishQuit() {
 
 void StatisticsWindow::CloseOtherWindows() {
   DiscardHistoryWindow();
+  DiscardTimeSeriesWindow();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->close();
   }

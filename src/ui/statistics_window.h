@@ -11,6 +11,7 @@
 
 #include "app/chart_area.h"
 #include "app/command_state.h"
+#include "app/time_series_state.h"
 #include "ui/help_window.h"
 
 class QAction;
@@ -34,6 +35,7 @@ class DigitKeyFilter;
 class EvaFrame;
 class ExplorerWindow;
 class HistoryWindow;
+class TimeSeriesWindow;
 class QtHost;
 class ResultsPanelFrame;
 
@@ -68,6 +70,9 @@ class StatisticsWindow : public QMainWindow {
   // chosen with a file dialog (tests choose the file with SetSaveFileChooser).
   void CopyChart(CanvasId canvas);
   void SaveChartAs(CanvasId canvas);
+  // The same for a chart of the time-series window, with its axis captions and limits.
+  void CopyTimeSeriesChart(TimeSeriesChartKind kind);
+  void SaveTimeSeriesChartAs(TimeSeriesChartKind kind);
   void SetSaveFileChooser(std::function<QString()> choose) { m_chooseSaveFile = std::move(choose); }
 
  protected:
@@ -97,6 +102,9 @@ class StatisticsWindow : public QMainWindow {
   void PointerLeftCanvas();
   void RenderHistory();
   void DiscardHistoryWindow();
+  void RenderTimeSeries();
+  void DiscardTimeSeriesWindow();
+  void SaveChart(const RecordingCanvas& canvas, const QString& suggested_name);
 
   std::unique_ptr<QtHost> m_ownHost;
   std::unique_ptr<Workbench> m_wb;
@@ -124,6 +132,9 @@ class StatisticsWindow : public QMainWindow {
   QPointer<ExplorerWindow> m_explorer;
   // Exists exactly while the model's history does; shows it, never holds rows of its own.
   QPointer<HistoryWindow> m_history;
+  // Exists exactly while the model's time-series window does.
+  QPointer<TimeSeriesWindow> m_timeSeries;
+  int m_timeSeriesShowCount = 0;  // the analyses that have shown it so far
   std::function<QString()> m_chooseSaveFile;
 
   bool m_rendering = false;

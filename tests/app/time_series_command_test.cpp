@@ -143,13 +143,13 @@ TEST_F(TimeSeriesTest, RealAndSyntheticSeriesMatchTheIndependentImplementationTo
       const TimeSeriesChartState& chart = t[limited[c]];
       const std::vector<double>& limits = r.Limits[static_cast<std::size_t>(c)];
       if (limits.empty()) {
-        EXPECT_FALSE(chart.Drawing.Drawn);
+        EXPECT_FALSE(chart.Series.Drawn);
         continue;
       }
       EXPECT_EQ(chart.VerticalLower, NumberText(limits[0])) << c;
       EXPECT_EQ(chart.VerticalUpper, NumberText(limits[1])) << c;
     }
-    const TimeSeriesChart& pearson = t[TimeSeriesChartKind::Pearson].Drawing;
+    const TimeSeriesChart& pearson = t[TimeSeriesChartKind::Pearson].Series;
     if (!r.Pearson.empty()) {
       ASSERT_EQ(pearson.Line.size(), r.Pearson.size() + 1);
       for (std::size_t lag = 1; lag < pearson.Line.size(); ++lag) EXPECT_EQ(pearson.Line[lag].V, r.Pearson[lag - 1]) << lag;
@@ -163,15 +163,15 @@ TEST_F(TimeSeriesTest, FortyValuesLookTwentyLagsBackAndSixtyThirty) {
   AnalyseSeries("ar2_n40");
   EXPECT_EQ(ts().MaxLag, 20);
   EXPECT_EQ(Chart(TimeSeriesChartKind::Pearson).HorizontalUpper, "20");
-  EXPECT_EQ(Chart(TimeSeriesChartKind::Pearson).Drawing.Line.size(), 21u);
-  EXPECT_EQ(Chart(TimeSeriesChartKind::Model).Drawing.Points.size(), 20u);  // t = 21..40
+  EXPECT_EQ(Chart(TimeSeriesChartKind::Pearson).Series.Line.size(), 21u);
+  EXPECT_EQ(Chart(TimeSeriesChartKind::Model).Series.Points.size(), 20u);  // t = 21..40
   Workbench other(host);
   StartUp(other);
   host.clipboard = SeriesText("ar1_n60");
   Paste(other);
   RunTimeSeries(other);
   EXPECT_EQ(other.timeseries.MaxLag, 30);
-  EXPECT_EQ(other.timeseries[TimeSeriesChartKind::Model].Drawing.Points.size(), 30u);
+  EXPECT_EQ(other.timeseries[TimeSeriesChartKind::Model].Series.Points.size(), 30u);
 }
 
 TEST_F(TimeSeriesTest, LakeHuronFillsTheWindowAndShowsIt) {
@@ -187,7 +187,12 @@ TEST_F(TimeSeriesTest, LakeHuronFillsTheWindowAndShowsIt) {
   const TimeSeriesChartState& trend = Chart(TimeSeriesChartKind::Trend);
   EXPECT_EQ(trend.HorizontalLower, "1");
   EXPECT_EQ(trend.HorizontalUpper, "98");
-  EXPECT_EQ(trend.Drawing.Line.size(), 98u);
+  EXPECT_EQ(trend.Series.Line.size(), 98u);
+  // Drawn on the canvas: the outline, then 97 red segments; the Pearson chart marks the
+  // six lags of the model with dots.
+  EXPECT_EQ(trend.Drawing.Lines().size(), 4u + 97u);
+  EXPECT_EQ(Chart(TimeSeriesChartKind::Pearson).Drawing.Discs().size(), 6u);
+  EXPECT_EQ(Chart(TimeSeriesChartKind::Model).Drawing.Discs().size(), 98u - 30u);
   const TimeSeriesChartState& pearson = Chart(TimeSeriesChartKind::Pearson);
   EXPECT_EQ(pearson.HorizontalLower, "0");
   EXPECT_EQ(pearson.HorizontalUpper, "30");
@@ -214,7 +219,10 @@ TEST_F(TimeSeriesTest, WhiteNoiseIsNotATimeSeriesAndTheWindowStaysClosed) {
   EXPECT_EQ(ts().Noise, "");
   EXPECT_EQ(ts().Explained, "");
   for (const CoefficientRow& row : ts().Rows) EXPECT_FALSE(row.Visible);
-  for (const TimeSeriesChartState& chart : ts().Charts) EXPECT_FALSE(chart.Drawing.Drawn);
+  for (const TimeSeriesChartState& chart : ts().Charts) {
+    EXPECT_FALSE(chart.Series.Drawn);
+    EXPECT_TRUE(chart.Drawing.Shapes().empty());
+  }
   EXPECT_FALSE(wb.PleaseWaitVisible);
 }
 
@@ -226,7 +234,7 @@ TEST_F(TimeSeriesTest, ATrendingSeriesHasALargeFirstCoefficientAndASteadyCusum) 
   EXPECT_EQ(ts().Explained, "100%");
   // The values climb through their mean once: the sum falls steadily to its lowest
   // point and climbs steadily back.
-  const std::vector<ChartPoint>& cusum = Chart(TimeSeriesChartKind::CUSUM).Drawing.Line;
+  const std::vector<ChartPoint>& cusum = Chart(TimeSeriesChartKind::CUSUM).Series.Line;
   ASSERT_EQ(cusum.size(), 80u);
   std::size_t bottom = 0;
   for (std::size_t t = 1; t < cusum.size(); ++t) {
@@ -249,7 +257,7 @@ TEST_F(TimeSeriesTest, EighteenLagsShowFifteenRowsAndSayHowManyThereAre) {
   EXPECT_EQ(ts().Rows[14].Index, "n-" + std::to_string(ts().Lags[14]));
   // The analysis goes on after the message: explained share, charts, the window.
   EXPECT_NE(ts().Explained, "");
-  EXPECT_EQ(Chart(TimeSeriesChartKind::Pearson).Drawing.Points.size(), 18u);
+  EXPECT_EQ(Chart(TimeSeriesChartKind::Pearson).Series.Points.size(), 18u);
   EXPECT_TRUE(ts().Visible);
 }
 
@@ -267,10 +275,10 @@ TEST_F(TimeSeriesTest, WithoutStatisticsNothingRuns) {
 TEST_F(TimeSeriesTest, ARunAgainClearsTheChartsAndRowsFirst) {
   AnalyseSeries("Nile");
   std::vector<int> erased;
-  for (const TimeSeriesChartState& chart : ts().Charts) erased.push_back(chart.EraseCount);
+  for (const TimeSeriesChartState& chart : ts().Charts) erased.push_back(chart.Drawing.EraseCount());
   ShowTimeSeriesChart(wb, TimeSeriesChartKind::Model);
   RunTimeSeries(wb);
-  for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(ts().Charts[c].EraseCount, erased[c] + 1);
+  for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(ts().Charts[c].Drawing.EraseCount(), erased[c] + 1);
   EXPECT_EQ(ts().ShowCount, 2);
   EXPECT_EQ(ts().Shown, TimeSeriesChartKind::Model);  // the chart chosen stays chosen
   EXPECT_EQ(ts().Lags, (std::vector<int>{1, 2, 8, 10, 11}));
