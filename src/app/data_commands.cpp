@@ -90,8 +90,8 @@ void Clear(Workbench& wb) {
 
   wb.panel.ClearColumn(ResultColumn::Calculated);
   ClearBootstrap(wb);
-  wb.frames.Limit.clear();
-  wb.frames.Period.clear();
+  wb.eva.Limit.clear();
+  wb.eva.Period.clear();
   ClearFit(wb);
   wb.panel.SampleSize.Text.clear();
 

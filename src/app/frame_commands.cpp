@@ -1,4 +1,4 @@
-// Kalvemir - the Bootstrap and EVA buttons open and close their pop-up frames.
+// Kalvemir - the Bootstrap button opens and closes its pop-up frame.
 #include "app/frame_commands.h"
 
 #include "app/workbench.h"
@@ -13,11 +13,6 @@ void ToggleBootstrapFrame(Workbench& wb) {
   // The two frames share the space above the buttons: only one is open at a time.
   wb.frames.EvaVisible = false;
   wb.frames.BootstrapVisible = true;
-}
-
-void ToggleEvaFrame(Workbench& wb) {
-  wb.frames.BootstrapVisible = false;
-  wb.frames.EvaVisible = !wb.frames.EvaVisible;
 }
 
 }  // namespace kalvemir

@@ -1,4 +1,5 @@
-// Kalvemir - the Bootstrap and EVA buttons open and close their pop-up frames.
+// Kalvemir - the Bootstrap button opens and closes its pop-up frame (the EVA button's
+// command is in eva_commands).
 #pragma once
 
 namespace kalvemir {
@@ -7,8 +8,5 @@ struct Workbench;
 
 // Shows the bootstrap frame (hiding the EVA frame) when it is hidden, hides it otherwise.
 void ToggleBootstrapFrame(Workbench& wb);
-
-// Shows the EVA frame (hiding the bootstrap frame) when it is hidden, hides it otherwise.
-void ToggleEvaFrame(Workbench& wb);
 
 }  // namespace kalvemir

@@ -8,6 +8,7 @@
 #include "app/chart_area.h"
 #include "app/command_state.h"
 #include "app/dataset.h"
+#include "app/extreme_values.h"
 #include "app/history.h"
 #include "app/results_panel.h"
 #include "app/statistics.h"
@@ -38,8 +39,6 @@ struct PopupFrames {
   // Their enabled state is the commands' BootstrapFrame and EvaFrame.
   std::string BootstrapTrials = "50";
   std::string BootstrapConfidence = "95";
-  std::string Limit;   // txtLimit
-  std::string Period;  // txtPeriod
 };
 
 // The aggregate the commands work on. Each command lives in a file of its own and
@@ -57,6 +56,7 @@ struct Workbench {
   TimeSeriesState timeseries;  // the time-series window
   ChartArea charts;
   PopupFrames frames;
+  ExtremeValues eva;
   DistributionContext context;  // the data mean, OverflowFlag, the Weibull density flag
 
   bool DiscreteWarned = false;

@@ -177,7 +177,8 @@ TEST_F(WorkbenchTest, ClearAnsweredYesReturnsToTheEmptyState) {
   wb.commands.Enable(Command::PDF);
   wb.panel.Cell(ResultColumn::Fitted, StatisticRow::Mean) = {"10", true};
   wb.panel.Cell(ResultColumn::Confidence, StatisticRow::Mean) = {"1", false};
-  wb.frames.Limit = "3";
+  wb.eva.Limit = "3";
+  wb.eva.Period = "4";
   wb.charts[CanvasId::Histogram].Visible = true;
   wb.charts[CanvasId::Histogram].Drawing.Line({0, 0}, {100, 100}, kDataColour);
   KernelSegments(wb.charts[CanvasId::Cumulative].Drawing)[5].Visible = true;
@@ -203,7 +204,8 @@ TEST_F(WorkbenchTest, ClearAnsweredYesReturnsToTheEmptyState) {
     }
   }
   EXPECT_EQ(wb.panel.SampleSize.Text, "");
-  EXPECT_EQ(wb.frames.Limit, "");
+  EXPECT_EQ(wb.eva.Limit, "");
+  EXPECT_EQ(wb.eva.Period, "");
   EXPECT_FALSE(wb.charts[CanvasId::Histogram].Visible);
   EXPECT_GT(wb.charts[CanvasId::Histogram].Drawing.EraseCount(), erased);
   EXPECT_TRUE(wb.charts[CanvasId::Histogram].Drawing.Shapes().empty());
