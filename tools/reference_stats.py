@@ -65,9 +65,25 @@ def text(x):
     return "%.15g" % x
 
 
-def stats(values):
+def plain(x):
+    """The plain number form of messages: " 1", " .5", "-2.5"."""
+    t = text(abs(x))
+    if t.startswith("0."):
+        t = t[1:]
+    return ("-" if x < 0 else " ") + t
+
+
+def describe(values):
+    """Everything the statistics of `values` show, or None for identical values.
+
+    A dict with the twelve calculated texts (panel order), the bins (width, start, end,
+    count, counts, density_axis_top, kernel_width_factor), the resolution, whether the
+    data look discrete, and the small-range constant K (None without the warning).
+    """
     n = len(values)
     s = sorted(values)
+    if s[0] == s[-1]:
+        return None
     mean = 0.0
     for x in values:
         mean += x / n
@@ -95,18 +111,23 @@ def stats(values):
     r3 = lambda v: text(round_figures(v, 3))
     texts = [r3(mean), r3(sd), r3(var), r3(skew), r3(kurt), r3(cent[50]), r3(cent[25]), r3(cent[75]),
              r3(cent[1]), r3(cent[99]), r3(s[0]), r3(s[-1])]
-    width = round_figures(3.49 * sd / math.pow(n, 1.0 / 3.0), 1)
+    scott = round_figures(3.49 * sd / math.pow(n, 1.0 / 3.0), 1)
+    width = scott
     res = 1e308
     for i in range(1, n):
         d = abs(s[i] - s[i - 1])
         if d != 0 and d < res:
             res = round_figures(d, 7)
+    discrete = all(x / res - math.floor(x / res) <= 1e-100 for x in s)
+    raw_res = res
     res = round_figures(res, 1)
     if res > width:
+        factor = res / scott / 2
         width = res
         start = (math.floor(s[0] / width) - 1.5) * width
         end = (math.floor(s[-1] / width) + 2.5) * width
     else:
+        factor = 1.0
         start = (math.floor(s[0] / width) - 1) * width
         end = (math.floor(s[-1] / width) + 2) * width
     count = round((end - start) / width)
@@ -117,7 +138,18 @@ def stats(values):
         b = round(r) if (w > 0.999999 * r and w < 1.000001 * r) else w + 1
         b = min(max(b, 1), count)
         counts[b - 1] += 1
-    return texts, width, start, end, counts
+    top = round_figures(1.35 * max(c / n / width for c in counts), 2)
+    small = None
+    if mean != 0 and abs(sd / mean) < 0.02:
+        small = round_figures(mean - 50.0 * sd, 3)
+    return {"texts": texts, "width": width, "start": start, "end": end, "count": count, "counts": counts,
+            "density_axis_top": top, "kernel_width_factor": factor, "resolution": raw_res,
+            "discrete": discrete, "small_range": small}
+
+
+def stats(values):
+    d = describe(values)
+    return d["texts"], d["width"], d["start"], d["end"], d["counts"]
 
 
 def main():

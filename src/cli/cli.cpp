@@ -10,6 +10,7 @@
 #include "cli/chart_cli.h"
 #include "cli/cli_host.h"
 #include "cli/distribution_command.h"
+#include "cli/eva_cli.h"
 #include "cli/fit_cli.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
@@ -21,7 +22,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kalvemir-cli stats [FILE]\n"
-    "       kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n"
+    "       kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [EVA OPTIONS] [FILE]\n"
+    "       kalvemir-cli eva --exceedances|--intervals [--less-than] [--limit L] [FILE]\n"
+    "       kalvemir-cli eva --period-maxima P|--period-minima P [FILE]\n"
     "       kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n"
     "       kalvemir-cli chart KIND[,KIND...] [--fit DIST [--function cdf|qf] [--penalty cvm|ad|ks]]\n"
     "                          [--output OUT.png|OUT.svg] [FILE]\n"
@@ -67,6 +70,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (verb == "fit") return RunFitCli(rest, in, out, err);
   if (verb == "chart") return RunChartCli(rest, in, out, err);
   if (verb == "timeseries") return RunTimeSeriesCli(rest, in, out, err);
+  if (verb == "eva") return RunEvaCli(rest, in, out, err);
   if (verb == "cdf" || verb == "qf" || verb == "pdf") return RunDistributionCommand(verb, rest, out, err);
   err << "kalvemir-cli: unknown command " << verb << "\n" << kUsage;
   return 2;

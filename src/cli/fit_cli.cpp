@@ -11,6 +11,7 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "cli/cli_host.h"
+#include "cli/eva_clicks.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
 #include "cli/workbench_json.h"
@@ -19,13 +20,17 @@
 namespace kalvemir::cli {
 namespace {
 
-constexpr const char* kFitUsage = "usage: kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n";
+constexpr const char* kFitUsage =
+    "usage: kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n"
+    "       kalvemir-cli fit DIST [...] --exceedances|--intervals [--less-than] [--limit L] [FILE]\n"
+    "       kalvemir-cli fit DIST [...] --period-maxima P|--period-minima P [FILE]\n";
 
 struct FitArguments {
   const DistributionInfo* Distribution = nullptr;
   std::optional<FitFunction> Function;
   std::optional<PenaltyKind> Penalty;
   std::optional<std::string> File;
+  EvaOptions Eva;
 };
 
 int UsageError(std::ostream& err, const std::string& problem) {
@@ -37,7 +42,10 @@ int UsageError(std::ostream& err, const std::string& problem) {
 int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--function" || arg == "--penalty") {
+    std::string problem;
+    if (TakeEvaOption(args, i, parsed.Eva, problem)) {
+      if (!problem.empty()) return UsageError(err, problem);
+    } else if (arg == "--function" || arg == "--penalty") {
       if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
       const std::string& value = args[++i];
       if (arg == "--function") {
@@ -61,6 +69,7 @@ int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostre
     }
   }
   if (parsed.Distribution == nullptr) return UsageError(err, "no distribution given");
+  if (const std::string problem = CheckEvaOptions(parsed.Eva); !problem.empty()) return UsageError(err, problem);
   return 0;
 }
 
@@ -146,6 +155,9 @@ int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostre
   Workbench wb(host);
   StartUp(wb);
   Paste(wb);
+  // The fit then works on the data the EVA clicks leave: the extremes when they replaced
+  // the pasted values.
+  const EvaOutcome eva = RunEvaClicks(wb, parsed.Eva);
   const DistributionId id = parsed.Distribution->Id;
   FitAsTheWindowDoes(wb, parsed.Function, parsed.Penalty, id);
 
@@ -153,6 +165,7 @@ int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostre
   json.BeginObject();
   WriteMessages(json, host.Messages());
   WriteStatistics(json, wb);
+  if (parsed.Eva.Method != EvaMethod::None) WriteEvaOutcome(json, wb, eva);
   // Without statistics there is no fit to show (the command did nothing).
   if (wb.stats.Available) WriteFit(json, wb, Settings(id));
   json.EndObject();

@@ -15,8 +15,10 @@ struct Workbench;
 
 namespace kalvemir::cli {
 
-// kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]
-// (args without "fit"). The same clicks as in the window: Paste of the input, then "CDF"
+// kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [EVA options] [FILE]
+// (args without "fit"). The same clicks as in the window: Paste of the input, the EVA
+// clicks of the EVA options (as kalvemir-cli eva; the fit then works on the extremes when
+// they replaced the data, and the output adds "limit", "events", "extremes", "replaced"), then "CDF"
 // or "QF", then the penalty item (a click on a disabled item does nothing, as in the
 // menu: with QF the penalty stays Cramer-von Mises), then the distribution's menu item.
 // Writes one JSON object; 0 when the command ran, 2 on a usage error.

@@ -20,6 +20,7 @@
 
 #include "app/chart_commands.h"
 #include "app/data_commands.h"
+#include "app/eva_commands.h"
 #include "app/fit_command.h"
 #include "app/fit_menus.h"
 #include "app/frame_commands.h"
@@ -356,7 +357,7 @@ void StatisticsWindow::BuildControls() {
       {Command::Paste, "Paste", "Pastes data from Clipboard to grid", [this] { RunCommand(CommandEffect::ChangesData, [this] { Paste(*m_wb); }); }},
       {Command::Bootstrap, "Bootstrap", "Define boostrap parameters",
        [this] { RunCommand([this] { ToggleBootstrapFrame(*m_wb); }); }},
-      {Command::EVA, "EVA", "Define extreme values", [this] { RunCommand([this] { ToggleEvaFrame(*m_wb); }); }},
+      {Command::EVA, "EVA", "Define extreme values", [this] { RunCommand([this] { EvaButton(*m_wb); }); }},
       {Command::Refresh, "Refresh", "Clear all charts", [this] { RunCommand([this] { Refresh(*m_wb); }); }},
       {Command::Clear, "Clear", "Clear grid of all data", [this] { RunCommand(CommandEffect::ChangesData, [this] { Clear(*m_wb); }); }},
       {Command::Quit, "Quit", "Exit software", [this] { QuitClicked(); }},
@@ -392,8 +393,12 @@ void StatisticsWindow::BuildControls() {
   };
   keepText(m_bootstrapFrame->Trials(), &PopupFrames::BootstrapTrials);
   keepText(m_bootstrapFrame->Confidence(), &PopupFrames::BootstrapConfidence);
-  keepText(m_evaFrame->Limit(), &PopupFrames::Limit);
-  keepText(m_evaFrame->Period(), &PopupFrames::Period);
+  connect(m_evaFrame->Limit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (!m_rendering) RunCommand([this, text] { EditLimit(*m_wb, text.toStdString()); });
+  });
+  connect(m_evaFrame->Period(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (!m_rendering) RunCommand([this, text] { EditPeriod(*m_wb, text.toStdString()); });
+  });
 
   // Stacking: frames over the panel, the readouts and the busy label over everything.
   m_bootstrapFrame->raise();
@@ -450,8 +455,8 @@ void StatisticsWindow::RenderFrames() {
   SetBoxText(m_bootstrapFrame->Trials(), QString::fromStdString(frames.BootstrapTrials));
   SetBoxText(m_bootstrapFrame->Confidence(), QString::fromStdString(frames.BootstrapConfidence));
   m_evaFrame->setVisible(frames.EvaVisible);
-  SetBoxText(m_evaFrame->Limit(), QString::fromStdString(frames.Limit));
-  SetBoxText(m_evaFrame->Period(), QString::fromStdString(frames.Period));
+  SetBoxText(m_evaFrame->Limit(), QString::fromStdString(m_wb->eva.Limit));
+  SetBoxText(m_evaFrame->Period(), QString::fromStdString(m_wb->eva.Period));
 }
 
 void StatisticsWindow::RenderCharts() {

@@ -151,7 +151,7 @@ TEST_F(WindowTest, DistributionItemsShowOnlyTheModelsCheckMark) {
 }
 
 TEST_F(WindowTest, BootstrapAndEvaButtonsToggleTheirFrames) {
-  PasteCount(20);
+  PasteCount(60);  // the EVA frame opens for more than 50 values
   auto* bootstrap = Find<QWidget>("fraBootstrap");
   auto* eva = Find<QWidget>("fraEVA");
   Button("cmdBootstrap")->click();
@@ -189,10 +189,16 @@ TEST_F(WindowTest, TrialsAndConfidenceBoxesTakeDigitsOnly) {
 }
 
 TEST_F(WindowTest, LimitAndPeriodBoxesKeepWhatIsTyped) {
-  QTest::keyClicks(Box("txtLimit"), "1.5e3");
-  QTest::keyClicks(Box("txtPeriod"), "30");
-  EXPECT_EQ(Model().frames.Limit, "1.5e3");
-  EXPECT_EQ(Model().frames.Period, "30");
+  PasteCount(60);
+  Button("cmdEVA")->click();
+  for (const char* name : {"txtLimit", "txtPeriod"}) {
+    QLineEdit* box = Box(name);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "30");
+  }
+  EXPECT_EQ(Model().eva.Limit, "30");
+  EXPECT_EQ(Model().eva.Period, "30");
   EXPECT_EQ(host.beeps, 0);
 }
 
