@@ -787,6 +787,10 @@ class RandomSession {
       description = "Quit, Yes, during a normal fit";
       Trace(description);
       m_quitDuringFit = true;
+      // Cramer-von Mises, so that the fit reaches its search: with Anderson-Darling a
+      // normal fit of data bunched near their largest value can fail at its first vertex
+      // (F = 1) before it processes any event.
+      Action("CramerVonMises")->trigger();
       m_fitting = true;
       Action("NormalDistribution")->trigger();
       m_fitting = false;
