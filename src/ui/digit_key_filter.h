@@ -1,7 +1,11 @@
-// Kalvemir - boxes that take whole numbers only: digits and backspace, anything else beeps.
+// Kalvemir - boxes that take numbers typed key by key: digits (and, where a box allows
+// them, a few more characters) and backspace; anything else beeps.
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -11,21 +15,33 @@ class Host;
 
 namespace kalvemir::ui {
 
-// Installed on the trials and confidence boxes. Keys that do not type a character
-// (arrows, Home, Tab, Delete) pass through; a typed character other than a digit is
-// discarded with the host's beep. Install() also adds a validator, so text that does not
-// arrive as a key press (a middle-click paste, a drop) cannot bring in anything else.
+// Installed on the trials, confidence, limit and period boxes. Keys that do not type a
+// character (arrows, Home, Tab, Delete) pass through; a typed character the box does not
+// take is discarded with the host's beep. Install() also adds a validator, so text that
+// does not arrive as a key press (a middle-click paste, a drop) cannot bring in anything
+// else.
 class DigitKeyFilter : public QObject {
  public:
   DigitKeyFilter(Host& host, QObject* parent);
 
+  // Digits only.
   void Install(QLineEdit* box);
+  // Digits and the characters of `extra` (".-" for the limit). `unchanged` runs after an
+  // accepted key (backspace included) that left the text as it was, such as a backspace
+  // in an empty box; a key that changed the text is reported by the box's textEdited.
+  void Install(QLineEdit* box, const QString& extra, std::function<void()> unchanged);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Rule {
+    QString Extra;
+    std::function<void()> Unchanged;
+  };
   Host& m_host;
+  QHash<QObject*, Rule> m_rules;
+  bool m_forwarding = false;
 };
 
 }  // namespace kalvemir::ui

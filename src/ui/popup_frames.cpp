@@ -97,28 +97,27 @@ EvaFrame::EvaFrame(QWidget* parent) : QFrame(parent) {
   // Threshold exceedance.
   m_limit = MakeEntryBox(QStringLiteral("txtLimit"), this);
   m_limit->setToolTip(tr("Limit exceeded by extreme values"));
-  QRadioButton* greater = MakeOption(QStringLiteral("optGreaterThan"), tr("greater than"), this);
-  QRadioButton* less = MakeOption(QStringLiteral("optLessThan"), tr("less than"), this);
-  PairOptions(greater, less, this);
-  QLineEdit* events = MakeEntryBox(QStringLiteral("txtEvents"), this);
-  events->setEnabled(false);
-  QPushButton* exceedanceHighlight =
-      MakeButton(QStringLiteral("cmdExceedanceHighlight"), tr("Highlight"), highlightTip, this);
-  QRadioButton* exceedances = MakeOption(QStringLiteral("optExceedances"), tr("exceedances"), this);
-  QRadioButton* intervals = MakeOption(QStringLiteral("optIntervals"), tr("intervals"), this);
-  PairOptions(exceedances, intervals, this);
+  m_greaterThan = MakeOption(QStringLiteral("optGreaterThan"), tr("greater than"), this);
+  m_lessThan = MakeOption(QStringLiteral("optLessThan"), tr("less than"), this);
+  PairOptions(m_greaterThan, m_lessThan, this);
+  m_events = MakeEntryBox(QStringLiteral("txtEvents"), this);
+  m_events->setEnabled(false);
+  m_exceedanceHighlight = MakeButton(QStringLiteral("cmdExceedanceHighlight"), tr("Highlight"), highlightTip, this);
+  m_exceedances = MakeOption(QStringLiteral("optExceedances"), tr("exceedances"), this);
+  m_intervals = MakeOption(QStringLiteral("optIntervals"), tr("intervals"), this);
+  PairOptions(m_exceedances, m_intervals, this);
   m_useExceedanceData = MakeButton(QStringLiteral("cmdUseExceedanceData"), tr("Replace"),
                                    tr("Replace original data with exceedances or intervals"), this);
   m_useExceedanceData->setEnabled(false);
 
   // Period maxima or minima.
   m_period = MakeEntryBox(QStringLiteral("txtPeriod"), this);
-  QRadioButton* maxima = MakeOption(QStringLiteral("optPeriodMaxima"), tr("maxima"), this);
-  QRadioButton* minima = MakeOption(QStringLiteral("optPeriodMinima"), tr("minima"), this);
-  PairOptions(maxima, minima, this);
-  QLineEdit* periods = MakeEntryBox(QStringLiteral("txtIntervals"), this);
-  periods->setEnabled(false);
-  QPushButton* periodHighlight = MakeButton(QStringLiteral("cmdPeriodHighlight"), tr("Highlight"), highlightTip, this);
+  m_periodMaxima = MakeOption(QStringLiteral("optPeriodMaxima"), tr("maxima"), this);
+  m_periodMinima = MakeOption(QStringLiteral("optPeriodMinima"), tr("minima"), this);
+  PairOptions(m_periodMaxima, m_periodMinima, this);
+  m_periods = MakeEntryBox(QStringLiteral("txtIntervals"), this);
+  m_periods->setEnabled(false);
+  m_periodHighlight = MakeButton(QStringLiteral("cmdPeriodHighlight"), tr("Highlight"), highlightTip, this);
   m_usePeriodData = MakeButton(QStringLiteral("cmdUsePeriodData"), tr("Replace"),
                                tr("Replace original data with minima or maxima"), this);
   m_usePeriodData->setEnabled(false);
@@ -135,22 +134,32 @@ EvaFrame::EvaFrame(QWidget* parent) : QFrame(parent) {
   grid->addWidget(new QLabel(tr("interval"), this), row++, 1);
   grid->addWidget(m_limit, row, 0);
   grid->addWidget(m_period, row++, 1);
-  grid->addWidget(greater, row, 0);
-  grid->addWidget(maxima, row++, 1);
-  grid->addWidget(less, row, 0);
-  grid->addWidget(minima, row++, 1);
+  grid->addWidget(m_greaterThan, row, 0);
+  grid->addWidget(m_periodMaxima, row++, 1);
+  grid->addWidget(m_lessThan, row, 0);
+  grid->addWidget(m_periodMinima, row++, 1);
   grid->addWidget(new QLabel(tr("events"), this), row, 0);
   grid->addWidget(new QLabel(tr(" periods"), this), row++, 1);
-  grid->addWidget(events, row, 0);
-  grid->addWidget(periods, row++, 1);
-  grid->addWidget(exceedanceHighlight, row, 0);
-  grid->addWidget(periodHighlight, row++, 1);
-  grid->addWidget(exceedances, row++, 0);
-  grid->addWidget(intervals, row++, 0);
+  grid->addWidget(m_events, row, 0);
+  grid->addWidget(m_periods, row++, 1);
+  grid->addWidget(m_exceedanceHighlight, row, 0);
+  grid->addWidget(m_periodHighlight, row++, 1);
+  grid->addWidget(m_exceedances, row++, 0);
+  grid->addWidget(m_intervals, row++, 0);
   grid->addWidget(m_useExceedanceData, row, 0);
   grid->addWidget(m_usePeriodData, row++, 1);
   setFixedSize(sizeHint());
   hide();
+}
+
+void EvaFrame::Render(const ExtremeValues& eva) {
+  SetBoxText(m_limit, QString::fromStdString(eva.Limit));
+  SetBoxText(m_events, QString::fromStdString(eva.Events));
+  SetBoxText(m_period, QString::fromStdString(eva.Period));
+  SetBoxText(m_periods, QString::fromStdString(eva.Periods));
+  (eva.LimitDirection == Direction::GreaterThan ? m_greaterThan : m_lessThan)->setChecked(true);
+  (eva.Use == ExceedanceUse::Exceedances ? m_exceedances : m_intervals)->setChecked(true);
+  (eva.Kind == PeriodKind::Maxima ? m_periodMaxima : m_periodMinima)->setChecked(true);
 }
 
 BandwidthStrip::BandwidthStrip(const QString& stem, int rowHeight, QWidget* parent) : QFrame(parent) {

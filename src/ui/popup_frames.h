@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include "app/extreme_values.h"
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -30,21 +32,45 @@ class BootstrapFrame : public QFrame {
   QPushButton* m_start;
 };
 
-// fraEVA: threshold exceedance on the left, period maxima or minima on the right.
+// fraEVA: threshold exceedance on the left, period maxima or minima on the right. It
+// shows the model's EVA controls; the main window forwards its clicks and edits.
 class EvaFrame : public QFrame {
   Q_OBJECT
 
  public:
   explicit EvaFrame(QWidget* parent);
 
+  // Shows the boxes' texts and the selected options of `eva`.
+  void Render(const ExtremeValues& eva);
+
   QLineEdit* Limit() const { return m_limit; }
+  QLineEdit* Events() const { return m_events; }
   QLineEdit* Period() const { return m_period; }
+  QLineEdit* Periods() const { return m_periods; }
+  QRadioButton* GreaterThan() const { return m_greaterThan; }
+  QRadioButton* LessThan() const { return m_lessThan; }
+  QRadioButton* Exceedances() const { return m_exceedances; }
+  QRadioButton* Intervals() const { return m_intervals; }
+  QRadioButton* PeriodMaxima() const { return m_periodMaxima; }
+  QRadioButton* PeriodMinima() const { return m_periodMinima; }
+  QPushButton* ExceedanceHighlight() const { return m_exceedanceHighlight; }
+  QPushButton* PeriodHighlight() const { return m_periodHighlight; }
   QPushButton* UseExceedanceData() const { return m_useExceedanceData; }
   QPushButton* UsePeriodData() const { return m_usePeriodData; }
 
  private:
   QLineEdit* m_limit;
+  QLineEdit* m_events;
   QLineEdit* m_period;
+  QLineEdit* m_periods;
+  QRadioButton* m_greaterThan;
+  QRadioButton* m_lessThan;
+  QRadioButton* m_exceedances;
+  QRadioButton* m_intervals;
+  QRadioButton* m_periodMaxima;
+  QRadioButton* m_periodMinima;
+  QPushButton* m_exceedanceHighlight;
+  QPushButton* m_periodHighlight;
   QPushButton* m_useExceedanceData;
   QPushButton* m_usePeriodData;
 };

@@ -1,6 +1,7 @@
 // Kalvemir - the main window "Statistics".
 #include "ui/statistics_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -393,12 +395,7 @@ void StatisticsWindow::BuildControls() {
   };
   keepText(m_bootstrapFrame->Trials(), &PopupFrames::BootstrapTrials);
   keepText(m_bootstrapFrame->Confidence(), &PopupFrames::BootstrapConfidence);
-  connect(m_evaFrame->Limit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!m_rendering) RunCommand([this, text] { EditLimit(*m_wb, text.toStdString()); });
-  });
-  connect(m_evaFrame->Period(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!m_rendering) RunCommand([this, text] { EditPeriod(*m_wb, text.toStdString()); });
-  });
+  ConnectEvaFrame();
 
   // Stacking: frames over the panel, the readouts and the busy label over everything.
   m_bootstrapFrame->raise();
@@ -410,6 +407,38 @@ void StatisticsWindow::BuildControls() {
   const int windowHeight = buttonTop + g.ButtonHeight + g.Margin;
   m_background->setFixedSize(windowWidth, windowHeight);
   setFixedSize(windowWidth, windowHeight + menuBar()->sizeHint().height());
+}
+
+// The EVA frame's clicks and edits go to the EVA commands.
+void StatisticsWindow::ConnectEvaFrame() {
+  EvaFrame* frame = m_evaFrame;
+  auto forward = [this](QAbstractButton* control, void (*command)(Workbench&)) {
+    connect(control, &QAbstractButton::clicked, this, [this, command] { RunCommand([this, command] { command(*m_wb); }); });
+  };
+  forward(frame->GreaterThan(), [](Workbench& wb) { ChooseDirection(wb, Direction::GreaterThan); });
+  forward(frame->LessThan(), [](Workbench& wb) { ChooseDirection(wb, Direction::LessThan); });
+  forward(frame->Exceedances(), [](Workbench& wb) { ChooseExceedanceUse(wb, ExceedanceUse::Exceedances); });
+  forward(frame->Intervals(), [](Workbench& wb) { ChooseExceedanceUse(wb, ExceedanceUse::Intervals); });
+  forward(frame->PeriodMaxima(), [](Workbench& wb) { ChoosePeriodKind(wb, PeriodKind::Maxima); });
+  forward(frame->PeriodMinima(), [](Workbench& wb) { ChoosePeriodKind(wb, PeriodKind::Minima); });
+  forward(frame->ExceedanceHighlight(), [](Workbench& wb) { HighlightExceedances(wb); });
+  forward(frame->PeriodHighlight(), [](Workbench& wb) { HighlightPeriodExtremes(wb); });
+  forward(frame->UseExceedanceData(), ReplaceByExceedanceData);
+  forward(frame->UsePeriodData(), ReplaceByPeriodData);
+
+  // The limit takes digits, the point and the minus sign, the period digits only. Every
+  // accepted key (and any other edit) empties the count beside the box and withdraws its
+  // Replace.
+  auto editLimit = [this] { RunCommand([this] { EditLimit(*m_wb, m_evaFrame->Limit()->text().toStdString()); }); };
+  auto editPeriod = [this] { RunCommand([this] { EditPeriod(*m_wb, m_evaFrame->Period()->text().toStdString()); }); };
+  m_digitFilter->Install(frame->Limit(), QStringLiteral(".-"), editLimit);
+  m_digitFilter->Install(frame->Period(), QString(), editPeriod);
+  connect(frame->Limit(), &QLineEdit::textEdited, this, [this, editLimit] {
+    if (!m_rendering) editLimit();
+  });
+  connect(frame->Period(), &QLineEdit::textEdited, this, [this, editPeriod] {
+    if (!m_rendering) editPeriod();
+  });
 }
 
 // ---------------------------------------------------------------------------------
@@ -455,8 +484,11 @@ void StatisticsWindow::RenderFrames() {
   SetBoxText(m_bootstrapFrame->Trials(), QString::fromStdString(frames.BootstrapTrials));
   SetBoxText(m_bootstrapFrame->Confidence(), QString::fromStdString(frames.BootstrapConfidence));
   m_evaFrame->setVisible(frames.EvaVisible);
-  SetBoxText(m_evaFrame->Limit(), QString::fromStdString(m_wb->eva.Limit));
-  SetBoxText(m_evaFrame->Period(), QString::fromStdString(m_wb->eva.Period));
+  m_evaFrame->Render(m_wb->eva);
+  if (m_wb->eva.PeriodFocusRequests != m_periodFocusShown) {
+    m_periodFocusShown = m_wb->eva.PeriodFocusRequests;
+    if (frames.EvaVisible) m_evaFrame->Period()->setFocus();
+  }
 }
 
 void StatisticsWindow::RenderCharts() {

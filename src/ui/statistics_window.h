@@ -84,6 +84,7 @@ class StatisticsWindow : public QMainWindow {
 
   void BuildMenus();
   void BuildControls();
+  void ConnectEvaFrame();
   QAction* AddItem(QMenu* menu, Command command, const QString& caption);
   QMenu* AddSubmenu(QWidget* parent, Command command, const QString& caption);
   QPushButton* AddButton(Command command, const QString& caption, const QString& tooltip);
@@ -122,6 +123,7 @@ class StatisticsWindow : public QMainWindow {
   BandwidthStrip* m_bandwidth = nullptr;
   BandwidthStrip* m_cumulativeBandwidth = nullptr;
   std::array<CanvasWidget*, kCanvasCount> m_canvases{};
+  int m_periodFocusShown = 0;
   QLabel* m_pleaseWait = nullptr;
   QLabel* m_pointsAbove = nullptr;
   QLabel* m_pointsBelow = nullptr;
