@@ -52,6 +52,11 @@ constexpr Command kBusy[] = {C::Chart, C::FunctionType, C::Penalty, C::Distribut
                              C::BootstrapFrame, C::EvaFrame};
 constexpr Command kFitCharts[] = {C::PDF, C::CDF, C::PPplot, C::QQplot};
 constexpr Command kRefresh[] = {C::Refresh};
+constexpr Command kReplacedDisables[] = {C::PDF, C::CDF, C::PPplot, C::QQplot, C::BootstrapCharts};
+constexpr Command kRestoredDisables[] = {C::PDF, C::CDF, C::PPplot, C::QQplot, C::BootstrapCharts,
+                                         C::UseExceedanceData, C::UsePeriodData};
+constexpr Command kExceedanceReplace[] = {C::UseExceedanceData};
+constexpr Command kPeriodReplace[] = {C::UsePeriodData};
 
 using S = WindowState;
 constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
@@ -67,6 +72,12 @@ constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
     {S::Fitted,       "Fitted",          kFitCharts,         {}},
     {S::FitCleared,   "Fit cleared",     {},                 kFitCharts},
     {S::ChartShown,   "Chart shown",     kRefresh,           {}},
+    {S::Replaced,     "Replaced",        {},                 kReplacedDisables},
+    {S::Restored,     "Restored",        {},                 kRestoredDisables},
+    {S::ExceedancesHighlighted,     "Exceedances highlighted",     kExceedanceReplace, kPeriodReplace},
+    {S::PeriodsHighlighted,         "Periods highlighted",         kPeriodReplace,     kExceedanceReplace},
+    {S::ExceedanceReplaceWithdrawn, "Exceedance Replace withdrawn", {},                kExceedanceReplace},
+    {S::PeriodReplaceWithdrawn,     "Period Replace withdrawn",     {},                kPeriodReplace},
 }};
 
 constexpr bool InStateOrder() {

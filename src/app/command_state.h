@@ -70,6 +70,12 @@ enum class WindowState {
   Fitted,        // a fit was stored: the PDF, CDF, P-P and Q-Q items
   FitCleared,    // no distribution is checked any more: those four items disabled
   ChartShown,    // a chart was drawn: Refresh
+  Replaced,      // the extremes replaced the data: the fit and bootstrap chart items disabled
+  Restored,      // the pasted data are back: those items and both EVA Replace buttons disabled
+  ExceedancesHighlighted,      // more than 4 events: their Replace offered, the period one not
+  PeriodsHighlighted,          // more than 4 periods: their Replace offered, the exceedance one not
+  ExceedanceReplaceWithdrawn,  // the limit, its direction or too few events: no exceedance Replace
+  PeriodReplaceWithdrawn,      // the period, its option or too few periods: no period Replace
   Count
 };
 inline constexpr int kWindowStateCount = static_cast<int>(WindowState::Count);

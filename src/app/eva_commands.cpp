@@ -10,8 +10,8 @@
 #include "app/host.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
-#include "distributions/numerical_failure.h"
 #include "stats/number_text.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {
@@ -27,7 +27,7 @@ std::span<const double> WorkingData(const Workbench& wb) {
 
 // The frame's controls respond only while it is open and not greyed out by a running
 // computation.
-bool FrameUsable(const Workbench& wb) { return wb.frames.EvaVisible && wb.frames.EvaEnabled; }
+bool FrameUsable(const Workbench& wb) { return wb.frames.EvaVisible && wb.commands.IsEnabled(Command::EvaFrame); }
 
 // The search of the automatic limit for the current direction. The limit changes, so
 // a Replace prepared for the old one is no longer offered.
@@ -37,7 +37,7 @@ void SetAutomaticLimit(Workbench& wb) {
   eva.Limit = found.Text;
   eva.EventCount = found.Events;
   eva.Events = NumberText(found.Events);
-  wb.commands.Enable(Command::UseExceedanceData, false);
+  EnterState(wb.commands, WindowState::ExceedanceReplaceWithdrawn);
 }
 
 // A calculation that left the double range: the user is told and nothing has changed.
@@ -91,9 +91,7 @@ void ReplaceWorkingData(Workbench& wb, std::vector<double> values) {
   // The stored fits belong to the data that were replaced.
   wb.history = History{};
   if (BasicStatistics(wb) == StatisticsOutcome::Failed) ShowFailure(wb);
-  for (Command c : {Command::PDF, Command::CDF, Command::PPplot, Command::QQplot, Command::BootstrapCharts}) {
-    wb.commands.Enable(c, false);
-  }
+  EnterState(wb.commands, WindowState::Replaced);
 }
 
 }  // namespace
@@ -114,27 +112,27 @@ void ChooseDirection(Workbench& wb, Direction direction) {
   } catch (const NumericalFailure&) {
     ShowFailure(wb);
   }
-  wb.commands.Enable(Command::UseExceedanceData, false);
+  EnterState(wb.commands, WindowState::ExceedanceReplaceWithdrawn);
 }
 
 void EditLimit(Workbench& wb, const std::string& text) {
   if (!FrameUsable(wb)) return;
   wb.eva.Limit = text;
   wb.eva.Events.clear();
-  wb.commands.Enable(Command::UseExceedanceData, false);
+  EnterState(wb.commands, WindowState::ExceedanceReplaceWithdrawn);
 }
 
 void EditPeriod(Workbench& wb, const std::string& text) {
   if (!FrameUsable(wb)) return;
   wb.eva.Period = text;
   wb.eva.Periods.clear();
-  wb.commands.Enable(Command::UsePeriodData, false);
+  EnterState(wb.commands, WindowState::PeriodReplaceWithdrawn);
 }
 
 void ChoosePeriodKind(Workbench& wb, PeriodKind kind) {
   if (!FrameUsable(wb)) return;
   wb.eva.Kind = kind;
-  wb.commands.Enable(Command::UsePeriodData, false);
+  EnterState(wb.commands, WindowState::PeriodReplaceWithdrawn);
 }
 
 void ChooseExceedanceUse(Workbench& wb, ExceedanceUse use) {
@@ -160,12 +158,11 @@ bool HighlightExceedances(Workbench& wb) {
   eva.Exceedances = std::move(scan.Exceedances);
   eva.Events = NumberText(eva.EventCount);
   if (eva.EventCount >= kFewestReplaced) {
-    wb.commands.Enable(Command::UsePeriodData, false);
-    wb.commands.Enable(Command::UseExceedanceData);
+    EnterState(wb.commands, WindowState::ExceedancesHighlighted);
   } else {
     wb.host.ShowInformation(
         "Number of exceedances far too small for statitical analysis.\nIdeally there should be well in excess of 30.");
-    wb.commands.Enable(Command::UseExceedanceData, false);
+    EnterState(wb.commands, WindowState::ExceedanceReplaceWithdrawn);
   }
   return true;
 }
@@ -189,12 +186,8 @@ bool HighlightPeriodExtremes(Workbench& wb) {
     if (at < colours.size()) colours[at] = GridColour::Cyan;
   }
   eva.PeriodExtremes = std::move(scan.Extremes);
-  if (scan.Periods >= kFewestReplaced) {
-    wb.commands.Enable(Command::UseExceedanceData, false);
-    wb.commands.Enable(Command::UsePeriodData);
-  } else {
-    wb.commands.Enable(Command::UsePeriodData, false);
-  }
+  EnterState(wb.commands,
+             scan.Periods >= kFewestReplaced ? WindowState::PeriodsHighlighted : WindowState::PeriodReplaceWithdrawn);
   return true;
 }
 
@@ -237,10 +230,7 @@ void RestorePastedData(Workbench& wb) {
   ClearFit(wb);
   if (BasicStatistics(wb) == StatisticsOutcome::Failed) ShowFailure(wb);
 
-  for (Command c : {Command::PDF, Command::CDF, Command::PPplot, Command::QQplot, Command::BootstrapCharts,
-                    Command::UseExceedanceData, Command::UsePeriodData}) {
-    wb.commands.Enable(c, false);
-  }
+  EnterState(wb.commands, WindowState::Restored);
   wb.eva.Limit.clear();
   wb.eva.Events.clear();
   wb.frames.EvaVisible = false;

@@ -3,8 +3,8 @@
 #include "cli/eva_clicks.h"
 
 #include "app/eva_commands.h"
-#include "distributions/numerical_failure.h"
 #include "eva/threshold.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir::cli {
 namespace {

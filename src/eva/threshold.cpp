@@ -2,9 +2,9 @@
 // the gaps between them.
 #include "eva/threshold.h"
 
-#include "distributions/numerical_failure.h"
 #include "stats/number_reading.h"
 #include "stats/number_text.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {

@@ -359,7 +359,12 @@ void StatisticsWindow::BuildControls() {
       {Command::Paste, "Paste", "Pastes data from Clipboard to grid", [this] { RunCommand(CommandEffect::ChangesData, [this] { Paste(*m_wb); }); }},
       {Command::Bootstrap, "Bootstrap", "Define boostrap parameters",
        [this] { RunCommand([this] { ToggleBootstrapFrame(*m_wb); }); }},
-      {Command::EVA, "EVA", "Define extreme values", [this] { RunCommand([this] { EvaButton(*m_wb); }); }},
+      {Command::EVA, "EVA", "Define extreme values",
+       [this] {
+         // Captioned "Restore", the button brings the pasted data back.
+         const bool restores = m_wb->commands.EvaCaption == "Restore";
+         RunCommand(restores ? CommandEffect::ChangesData : CommandEffect::Shows, [this] { EvaButton(*m_wb); });
+       }},
       {Command::Refresh, "Refresh", "Clear all charts", [this] { RunCommand([this] { Refresh(*m_wb); }); }},
       {Command::Clear, "Clear", "Clear grid of all data", [this] { RunCommand(CommandEffect::ChangesData, [this] { Clear(*m_wb); }); }},
       {Command::Quit, "Quit", "Exit software", [this] { QuitClicked(); }},
@@ -412,8 +417,10 @@ void StatisticsWindow::BuildControls() {
 // The EVA frame's clicks and edits go to the EVA commands.
 void StatisticsWindow::ConnectEvaFrame() {
   EvaFrame* frame = m_evaFrame;
-  auto forward = [this](QAbstractButton* control, void (*command)(Workbench&)) {
-    connect(control, &QAbstractButton::clicked, this, [this, command] { RunCommand([this, command] { command(*m_wb); }); });
+  auto forward = [this](QAbstractButton* control, void (*command)(Workbench&),
+                        CommandEffect effect = CommandEffect::Shows) {
+    connect(control, &QAbstractButton::clicked, this,
+            [this, command, effect] { RunCommand(effect, [this, command] { command(*m_wb); }); });
   };
   forward(frame->GreaterThan(), [](Workbench& wb) { ChooseDirection(wb, Direction::GreaterThan); });
   forward(frame->LessThan(), [](Workbench& wb) { ChooseDirection(wb, Direction::LessThan); });
@@ -423,8 +430,8 @@ void StatisticsWindow::ConnectEvaFrame() {
   forward(frame->PeriodMinima(), [](Workbench& wb) { ChoosePeriodKind(wb, PeriodKind::Minima); });
   forward(frame->ExceedanceHighlight(), [](Workbench& wb) { HighlightExceedances(wb); });
   forward(frame->PeriodHighlight(), [](Workbench& wb) { HighlightPeriodExtremes(wb); });
-  forward(frame->UseExceedanceData(), ReplaceByExceedanceData);
-  forward(frame->UsePeriodData(), ReplaceByPeriodData);
+  forward(frame->UseExceedanceData(), ReplaceByExceedanceData, CommandEffect::ChangesData);
+  forward(frame->UsePeriodData(), ReplaceByPeriodData, CommandEffect::ChangesData);
 
   // The limit takes digits, the point and the minus sign, the period digits only. Every
   // accepted key (and any other edit) empties the count beside the box and withdraws its

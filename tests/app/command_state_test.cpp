@@ -47,6 +47,12 @@ const StateRow kRows[] = {
     {WindowState::Fitted, "PDF CDF PPplot QQplot", ""},
     {WindowState::FitCleared, "", "PDF CDF PPplot QQplot"},
     {WindowState::ChartShown, "cmdRefresh", ""},
+    {WindowState::Replaced, "", "PDF CDF PPplot QQplot Bootstrap"},
+    {WindowState::Restored, "", "PDF CDF PPplot QQplot Bootstrap cmdUseExceedanceData cmdUsePeriodData"},
+    {WindowState::ExceedancesHighlighted, "cmdUseExceedanceData", "cmdUsePeriodData"},
+    {WindowState::PeriodsHighlighted, "cmdUsePeriodData", "cmdUseExceedanceData"},
+    {WindowState::ExceedanceReplaceWithdrawn, "", "cmdUseExceedanceData"},
+    {WindowState::PeriodReplaceWithdrawn, "", "cmdUsePeriodData"},
 };
 
 std::set<std::string> Names(const char* list) {

@@ -465,7 +465,7 @@ TEST_F(EvaTest, ExtremesOfNonDiscreteDataMayBeDiscrete) {
 TEST_F(EvaTest, TheFrameIgnoresClicksWhileHiddenOrGreyedOut) {
   Open(OneTo(100));
   ASSERT_TRUE(HighlightExceedances(wb));
-  wb.frames.EvaEnabled = false;  // a fit is running
+  wb.commands.Enable(Command::EvaFrame, false);  // a fit is running
   EXPECT_FALSE(HighlightPeriodExtremes(wb));
   ReplaceByExceedanceData(wb);
   EditLimit(wb, "3");
@@ -473,7 +473,7 @@ TEST_F(EvaTest, TheFrameIgnoresClicksWhileHiddenOrGreyedOut) {
   EXPECT_EQ(wb.dataset.SampleSize, 100);
   EXPECT_EQ(wb.eva.Limit, "69");
   EXPECT_EQ(wb.eva.LimitDirection, Direction::GreaterThan);
-  wb.frames.EvaEnabled = true;
+  wb.commands.Enable(Command::EvaFrame);
   wb.frames.EvaVisible = false;
   ReplaceByExceedanceData(wb);
   EXPECT_EQ(wb.dataset.SampleSize, 100);

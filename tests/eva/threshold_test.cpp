@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "distributions/numerical_failure.h"
+#include "stats/numerical_failure.h"
 #include "eva/threshold.h"
 
 namespace kalvemir {
