@@ -37,12 +37,14 @@ bool AllTaken(const QString& text, const QString& extra) {
 
 DigitKeyFilter::DigitKeyFilter(Host& host, QObject* parent) : QObject(parent), m_host(host) {}
 
-void DigitKeyFilter::Install(QLineEdit* box) { Install(box, QString(), nullptr); }
+void DigitKeyFilter::Install(QLineEdit* box) { Install(box, QString(), QString(), nullptr); }
 
-void DigitKeyFilter::Install(QLineEdit* box, const QString& extra, std::function<void()> unchanged) {
+void DigitKeyFilter::Install(QLineEdit* box, const QString& typed, const QString& held,
+                             std::function<void()> unchanged) {
   box->installEventFilter(this);
-  m_rules.insert(box, Rule{extra, std::move(unchanged)});
-  const QString pattern = QStringLiteral("[0-9") + QRegularExpression::escape(extra) + QStringLiteral("]*");
+  m_rules.insert(box, Rule{typed, std::move(unchanged)});
+  const QString pattern =
+      QStringLiteral("[0-9") + QRegularExpression::escape(typed + held) + QStringLiteral("]*");
   box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
 }
 

@@ -26,10 +26,13 @@ class DigitKeyFilter : public QObject {
 
   // Digits only.
   void Install(QLineEdit* box);
-  // Digits and the characters of `extra` (".-" for the limit). `unchanged` runs after an
-  // accepted key (backspace included) that left the text as it was, such as a backspace
-  // in an empty box; a key that changed the text is reported by the box's textEdited.
-  void Install(QLineEdit* box, const QString& extra, std::function<void()> unchanged);
+  // Digits and the characters of `typed` (".-" for the limit). The box may hold the
+  // characters of `held` too, which the program writes but a key cannot bring ("e" and
+  // "+" of a limit in exponent form), so that such a text stays editable. `unchanged`
+  // runs after an accepted key (backspace included) that left the text as it was, such
+  // as a backspace in an empty box; a key that changed the text is reported by the box's
+  // textEdited.
+  void Install(QLineEdit* box, const QString& typed, const QString& held, std::function<void()> unchanged);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -438,8 +438,8 @@ void StatisticsWindow::ConnectEvaFrame() {
   // Replace.
   auto editLimit = [this] { RunCommand([this] { EditLimit(*m_wb, m_evaFrame->Limit()->text().toStdString()); }); };
   auto editPeriod = [this] { RunCommand([this] { EditPeriod(*m_wb, m_evaFrame->Period()->text().toStdString()); }); };
-  m_digitFilter->Install(frame->Limit(), QStringLiteral(".-"), editLimit);
-  m_digitFilter->Install(frame->Period(), QString(), editPeriod);
+  m_digitFilter->Install(frame->Limit(), QStringLiteral(".-"), QStringLiteral("eE+"), editLimit);
+  m_digitFilter->Install(frame->Period(), QString(), QString(), editPeriod);
   connect(frame->Limit(), &QLineEdit::textEdited, this, [this, editLimit] {
     if (!m_rendering) editLimit();
   });

@@ -105,6 +105,25 @@ TEST_F(EvaFrameTest, TheLimitTakesDigitsPointAndMinusAndThePeriodDigits) {
   EXPECT_TRUE(Box("txtIntervals")->text().isEmpty());
 }
 
+TEST_F(EvaFrameTest, AnAutomaticLimitInExponentFormStaysEditable) {
+  std::string text;
+  for (int i = 1; i <= 100; ++i) text += std::to_string(i) + "e-08\r\n";
+  PasteText(text);
+  host.messages.clear();
+  Button("cmdEVA")->click();
+  QLineEdit* limit = Box("txtLimit");
+  ASSERT_EQ(limit->text(), "6.9e-07");
+  EXPECT_EQ(Box("txtEvents")->text(), "31");
+  limit->setCursorPosition(limit->text().size());
+  QTest::keyClick(limit, Qt::Key_Backspace);
+  QTest::keyClicks(limit, "6e");
+  EXPECT_EQ(limit->text(), "6.9e-06") << "digits replace digits; the e is refused";
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_EQ(Model().eva.Limit, "6.9e-06");
+  Button("cmdExceedanceHighlight")->click();
+  EXPECT_EQ(Box("txtEvents")->text(), "0");
+}
+
 TEST_F(EvaFrameTest, EveryAcceptedKeyWithdrawsTheReplace) {
   Open(100);
   Button("cmdExceedanceHighlight")->click();

@@ -6,6 +6,7 @@
 // action as it starts (for a crash, which cannot print its own action index).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -91,7 +92,9 @@ class TextMaker {
   // A clipboard text and a short name of its kind.
   std::pair<std::string, std::string> Make() {
     const int pick = Int(0, 99);
-    if (pick < 55) return {Sample(Int(20, 40)), "sample"};
+    if (pick < 44) return {Sample(Int(20, 40)), "sample"};
+    // Enough values for the EVA frame to open.
+    if (pick < 55) return {Sample(Int(51, 90)), "large sample"};
     if (pick < 60) return {Pick<std::string>({"", "   ", "\t", "12"}), "no lines"};
     if (pick < 68) return {Sample(Int(1, 19)), "too few"};
     if (pick < 73) return {TooLarge(), "too large"};
@@ -438,7 +441,7 @@ class RandomSession {
     }
     if (ButtonEnabled("cmdRefresh")) add(1.5, [this] { return Click("cmdRefresh"); });
     if (ButtonEnabled("cmdBootstrap")) add(1.5, [this] { return Click("cmdBootstrap"); });
-    if (ButtonEnabled("cmdEVA")) add(1.5, [this] { return Click("cmdEVA"); });
+    if (ButtonEnabled("cmdEVA")) add(1.5, [this] { return EvaButton(); });
     // Without data Quit closes at once; with data it asks, and the user says No.
     if (!ButtonEnabled("cmdDataPaste")) add(1.0, [this] { return QuitNo(); });
     if (Widget("vsbGrid")->isEnabled()) add(3, [this] { return Scroll(); });
@@ -470,6 +473,14 @@ class RandomSession {
     add(1, [this] { return PointerMove(); });
     if (AnyHelpWindowVisible()) add(0.5, [this] { return CloseHelp(); });
     if (Widget("fraBootstrap")->isVisible() && Widget("fraBootstrap")->isEnabled()) add(0.7, [this] { return TypeTrials(); });
+    if (Widget("fraEVA")->isVisible() && Widget("fraEVA")->isEnabled()) {
+      add(4, [this] { return EvaHighlight(Chance(0.5)); });
+      add(2, [this] { return EvaOption(); });
+      add(2, [this] { return EvaType(); });
+      for (const char* replace : {"cmdUseExceedanceData", "cmdUsePeriodData"}) {
+        if (ButtonEnabled(replace)) add(3, [this, replace] { return EvaReplace(replace); });
+      }
+    }
 
     if (Reachable(Action("History"))) add(2, [this] { return ShowHistory(); });
     for (const auto& [weight, act] : HistoryCandidates()) add(weight, act);
@@ -545,6 +556,7 @@ class RandomSession {
       m_state = DataState::Empty;
       m_clearEnabled = false;
       m_identical = false;
+      m_replaced = false;
     }
     return description;
   }
@@ -738,6 +750,134 @@ class RandomSession {
     return description;
   }
 
+  // ---- extreme value analysis
+
+  int CyanValues() const {
+    int cyan = 0;
+    for (GridColour c : Model().dataset.GridColours) cyan += c == GridColour::Cyan ? 1 : 0;
+    return cyan;
+  }
+  int BoxNumber(const char* name) const { return static_cast<QLineEdit*>(Widget(name))->text().toInt(); }
+  bool Shown(const std::string& text) const {
+    for (const RecordedMessage& m : m_host.messages) {
+      if (m.Text == text) return true;
+    }
+    return false;
+  }
+
+  // "EVA" opens or closes the frame and changes neither results nor grid (a new
+  // automatic limit may withdraw a Replace); "Restore" brings the pasted data back,
+  // whitens the grid and keeps the history rows.
+  std::string EvaButton() {
+    const bool restore = m_replaced;
+    const std::string description = restore ? "EVA Restore" : "cmdEVA";
+    Trace(description);
+    ++m_counts[description];
+    m_keeps = restore ? kKeepHistory : kKeepPanel | kKeepHistory | kKeepGrid;
+    const bool wasOpen = Widget("fraEVA")->isVisible();
+    Button("cmdEVA")->click();
+    const Dataset& d = Model().dataset;
+    if (restore) {
+      m_replaced = false;
+      m_identical = false;  // the frame opened only on data with statistics
+      Expect(CyanValues() == 0, "Restore left values highlighted");
+      Expect(d.SampleSize == d.PastedSampleSize && d.Data == d.PastedData, "Restore did not bring the pasted data back");
+      Expect(!Widget("fraEVA")->isVisible(), "the EVA frame is open after Restore");
+    } else if (m_identical) {
+      Expect(Widget("fraEVA")->isVisible() == wasOpen, "the EVA button acted on data without statistics");
+    } else if (d.SampleSize <= 50) {
+      Expect(Shown("Sample size far too small to identify extreme values.\nIdeally sample should include at least 150 values."),
+             "no message for too few values");
+      Expect(!Widget("fraEVA")->isVisible(), "the EVA frame opened for 50 values or fewer");
+    } else {
+      Expect(Widget("fraEVA")->isVisible() != wasOpen, "the EVA button did not open or close its frame");
+    }
+    return description;
+  }
+
+  // Highlights mark the extremes in the grid; nothing else but the Replace buttons changes.
+  std::string EvaHighlight(bool exceedances) {
+    const char* name = exceedances ? "cmdExceedanceHighlight" : "cmdPeriodHighlight";
+    Trace(name);
+    ++m_counts[name];
+    m_keeps = kKeepPanel | kKeepHistory;
+    Button(name)->click();
+    if (exceedances) {
+      if (!Shown("Sorry. Unexpected error")) {
+        Expect(CyanValues() == BoxNumber("txtEvents"), "the grid does not mark the events counted");
+        Expect(ButtonEnabled("cmdUseExceedanceData") == (BoxNumber("txtEvents") > 4),
+               "the exceedance Replace is not offered exactly for more than 4 events");
+      }
+    } else if (Model().eva.Periods.empty()) {
+      Expect(!m_host.messages.empty() && m_host.messages[0].Text.rfind("Period must be between 1 and", 0) == 0,
+             "a period was refused without a message");
+    } else {
+      Expect(static_cast<int>(Model().eva.PeriodExtremes.size()) == BoxNumber("txtIntervals"),
+             "the number of periods differs from the extremes found");
+      Expect(ButtonEnabled("cmdUsePeriodData") == (BoxNumber("txtIntervals") > 4),
+             "the period Replace is not offered exactly for more than 4 periods");
+    }
+    return name;
+  }
+
+  std::string EvaOption() {
+    const char* names[] = {"optGreaterThan", "optLessThan", "optExceedances", "optIntervals", "optPeriodMaxima",
+                           "optPeriodMinima"};
+    const char* name = names[Int(0, 5)];
+    Trace(name);
+    ++m_counts["eva option"];
+    m_keeps = kKeepPanel | kKeepHistory | kKeepGrid;
+    static_cast<QAbstractButton*>(Widget(name))->click();
+    const std::string option(name);
+    if (option == "optGreaterThan" || option == "optLessThan") {
+      Expect(!ButtonEnabled("cmdUseExceedanceData"), "a new direction left the exceedance Replace offered");
+    }
+    if (option == "optPeriodMaxima" || option == "optPeriodMinima") {
+      Expect(!ButtonEnabled("cmdUsePeriodData"), "a new period option left the period Replace offered");
+    }
+    return name;
+  }
+
+  std::string EvaType() {
+    const bool limit = Chance(0.5);
+    const char* name = limit ? "txtLimit" : "txtPeriod";
+    const char* limits[] = {"5", "-1", "0.5", "\b", "x", "100", "1.2", "-", "\b\b\b"};
+    const char* periods[] = {"3", "0", "99", "\b\b", "x", "10", "1", "."};
+    const char* typed = limit ? limits[Int(0, 8)] : periods[Int(0, 7)];
+    const std::string description = std::string("type '") + typed + "' into " + name;
+    Trace(description);
+    ++m_counts["eva typing"];
+    m_keeps = kKeepPanel | kKeepHistory | kKeepGrid;
+    QTest::keyClicks(Widget(name), QString::fromLatin1(typed));
+    const std::string text = static_cast<QLineEdit*>(Widget(name))->text().toStdString();
+    Expect(text == (limit ? Model().eva.Limit : Model().eva.Period), std::string(name) + " differs from the model");
+    // What a key can bring; the automatic limit may also be in exponent form ("1.5e-08").
+    for (char c : text) {
+      Expect((c >= '0' && c <= '9') || (limit && std::string(".-e+").find(c) != std::string::npos),
+             std::string(name) + " took a '" + c + "'");
+    }
+    return description;
+  }
+
+  // Replace: the extremes become the working data; the grid keeps the pasted values and
+  // their marks.
+  std::string EvaReplace(const char* name) {
+    Trace(name);
+    ++m_counts["eva replace"];
+    m_keeps = kKeepGrid;
+    const bool exceedance = std::string(name) == "cmdUseExceedanceData";
+    const bool intervals = static_cast<QAbstractButton*>(Widget("optIntervals"))->isChecked();
+    const int expected = exceedance ? BoxNumber("txtEvents") - (intervals ? 1 : 0) : BoxNumber("txtIntervals");
+    Button(name)->click();
+    m_replaced = true;
+    m_identical = Shown("All values identical!");
+    Expect(Model().dataset.SampleSize == expected, "Replace made " + std::to_string(Model().dataset.SampleSize) +
+                                                       " values the data, not " + std::to_string(expected));
+    Expect(!Widget("fraEVA")->isVisible(), "the EVA frame stayed open after Replace");
+    Expect(Model().history.Rows.empty(), "Replace kept the history rows");
+    return name;
+  }
+
   std::string TypeTrials() {
     const char* names[] = {"txtBootstrapTrials", "txtBootstrapConfidence"};
     const char* name = names[Int(0, 1)];
@@ -917,6 +1057,11 @@ class RandomSession {
       for (const char* name : {"fraBandwidth", "fraCumulativeBandwidth", "fraBootstrap", "fraEVA"}) ExpectEnabled(name, true);
     }
     ExpectEnabled("cmdDataClear", m_clearEnabled);
+    // Extreme values: the EVA button restores while extremes replace the data, and its
+    // frame cannot be open then.
+    Expect((Button("cmdEVA")->text() == QStringLiteral("Restore")) == m_replaced, "the EVA button's caption is wrong");
+    if (m_replaced) Expect(!Widget("fraEVA")->isVisible(), "the EVA frame is open while extremes replace the data");
+    Expect(loaded || !m_replaced, "extremes replace data that are gone");
     if (!loaded) ExpectEnabled("cmdRefresh", false);
     // The statistics enable the histogram, density kernel and EDF items; identical
     // values stop them before that, so the items keep whatever state they had (the
@@ -975,8 +1120,10 @@ class RandomSession {
       }
       return;
     }
-    Expect(d.SampleSize >= 20 && d.SampleSize <= kMaximumSampleSize, "the grid shows " + std::to_string(d.SampleSize) + " values");
-    Expect(bar->minimum() == 1 && bar->maximum() == d.SampleSize - 19, "the scroll range is not 1..n-19");
+    // The grid shows the pasted values, also while extremes replace them.
+    Expect(d.PastedSampleSize >= 20 && d.PastedSampleSize <= kMaximumSampleSize,
+           "the grid shows " + std::to_string(d.PastedSampleSize) + " values");
+    Expect(bar->minimum() == 1 && bar->maximum() == d.PastedSampleSize - 19, "the scroll range is not 1..n-19");
     Expect(bar->value() == d.GridPosition, "the scroll bar and the grid position differ");
     for (int i = 0; i < kGridRows; ++i) {
       auto* box = static_cast<QLineEdit*>(Widget(("txtGrid" + std::to_string(i)).c_str()));
@@ -1073,6 +1220,7 @@ class RandomSession {
   DataState m_state = DataState::Empty;
   bool m_clearEnabled = false;
   bool m_identical = false;
+  bool m_replaced = false;  // extremes replace the pasted data
   bool m_fitting = false;
   int m_fitsDuring = 0;
   unsigned m_keeps = 0;  // the domains the running action must leave unchanged
@@ -1151,7 +1299,8 @@ TEST(RandomActions, MainWindowKeepsItsStateRulesUnderSeededRandomUse) {
     }
     for (const char* kind : {"history tick", "history cmdDelete", "history cmdClose", "history now full", "history full",
                              "during fit", "clear yes", "paste", "paste failed", "fit refused", "Quit, Yes",
-                             "Quit, Yes, during a normal fit"}) {
+                             "Quit, Yes, during a normal fit", "cmdExceedanceHighlight", "cmdPeriodHighlight",
+                             "eva replace", "EVA Restore"}) {
       EXPECT_GT(totals[kind], 0) << kind;
     }
   }
