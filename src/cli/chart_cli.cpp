@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -149,15 +150,14 @@ int Parse(const std::vector<std::string>& args, ChartArguments& parsed, std::ost
 }
 
 // Qt's painting needs a GUI application; kalvemir-cli makes one on the offscreen
-// platform, never on a display. It lives until the program ends.
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
+// platform, never on a display, for as long as it paints (none when one exists).
+std::unique_ptr<QGuiApplication> GuiApplication() {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "kalvemir-cli";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  (void)application;
+  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ int RunChartCli(const std::vector<std::string>& args, std::istream& in, std::ost
   }
   const CanvasId canvas = parsed.Kinds.front()->Canvas;
   if (parsed.Output) {
-    EnsureGuiApplication();
+    const std::unique_ptr<QGuiApplication> application = GuiApplication();
     const QString path = QString::fromStdString(*parsed.Output);
     if (!painting::SaveChart(wb.charts[canvas].Drawing, QGuiApplication::font(), path)) {
       err << "kalvemir-cli chart: cannot write " << *parsed.Output << "\n";
