@@ -14,6 +14,7 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "cli/cli_host.h"
+#include "cli/commands.h"
 #include "cli/fit_cli.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
@@ -22,12 +23,6 @@
 
 namespace kalvemir::cli {
 namespace {
-
-constexpr const char* kChartUsage =
-    "usage: kalvemir-cli chart KIND[,KIND...] [--fit DIST [--function cdf|qf] [--penalty cvm|ad|ks]]\n"
-    "                          [--output OUT.png|OUT.svg] [FILE]\n"
-    "       KIND: histogram, kernel, pdf (density); edf, cumulative-kernel, cdf (cumulative); pp; qq-data,\n"
-    "       qq-centiles (Q-Q). Kinds given together share one canvas; pdf, cdf, pp and the Q-Q kinds need --fit.\n";
 
 struct Kind {
   const char* Name;
@@ -73,10 +68,7 @@ struct ChartArguments {
   std::optional<std::string> File;
 };
 
-int UsageError(std::ostream& err, const std::string& problem) {
-  err << "kalvemir-cli chart: " << problem << "\n" << kChartUsage;
-  return 2;
-}
+int UsageError(std::ostream& err, const std::string& problem) { return cli::UsageError(err, "chart", problem); }
 
 bool EndsWith(const std::string& text, const std::string& end) {
   if (text.size() < end.size()) return false;
@@ -113,7 +105,7 @@ int Parse(const std::vector<std::string>& args, ChartArguments& parsed, std::ost
       if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
       const std::string& value = args[++i];
       if (arg == "--fit") {
-        parsed.Fit = FindByStem(value);
+        parsed.Fit = FindByName(value);
         if (parsed.Fit == nullptr) return UsageError(err, "unknown distribution " + value);
       } else if (arg == "--function") {
         FitFunction function;
@@ -141,6 +133,9 @@ int Parse(const std::vector<std::string>& args, ChartArguments& parsed, std::ost
     }
   }
   if (!kinds_given) return UsageError(err, "no chart given");
+  if (const std::string problem = FitChoiceProblem(parsed.Function, parsed.Penalty); !problem.empty()) {
+    return UsageError(err, problem);
+  }
   if (parsed.Fit == nullptr) {
     for (const Kind* kind : parsed.Kinds) {
       if (kind->NeedsFit) return UsageError(err, std::string(kind->Name) + " needs --fit DIST");

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "distributions/catalogue.h"
 #include "distributions/distribution_context.h"
@@ -14,8 +15,6 @@
 
 namespace kalvemir::cli {
 namespace {
-
-constexpr const char* kUsage = "usage: kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]\n";
 
 struct Message {
   const char* icon;
@@ -39,10 +38,6 @@ bool ParseNumber(const std::string& text, double& value) {
   return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
-int UsageError(std::ostream& err, const std::string& problem) {
-  err << "kalvemir-cli: " << problem << "\n" << kUsage;
-  return 2;
-}
 
 std::string ParameterList(const DistributionInfo& info) {
   std::string names;
@@ -57,39 +52,39 @@ std::string ParameterList(const DistributionInfo& info) {
 
 int RunDistributionCommand(const std::string& verb, const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err) {
-  if (verb != "cdf" && verb != "qf" && verb != "pdf") return UsageError(err, "unknown command " + verb);
+  if (verb != "cdf" && verb != "qf" && verb != "pdf") return UsageError(err, verb, "unknown command " + verb);
 
   std::vector<std::string> positional;
   double mean = 0.0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--mean") {
-      if (i + 1 >= args.size()) return UsageError(err, "--mean needs a value");
-      if (!ParseNumber(args[++i], mean)) return UsageError(err, "not a number: " + args[i]);
+      if (i + 1 >= args.size()) return UsageError(err, verb, "--mean needs a value");
+      if (!ParseNumber(args[++i], mean)) return UsageError(err, verb, "not a number: " + args[i]);
     } else if (arg.rfind("--mean=", 0) == 0) {
-      if (!ParseNumber(arg.substr(7), mean)) return UsageError(err, "not a number: " + arg.substr(7));
+      if (!ParseNumber(arg.substr(7), mean)) return UsageError(err, verb, "not a number: " + arg.substr(7));
     } else if (arg.rfind("--", 0) == 0) {
-      return UsageError(err, "unknown option " + arg);
+      return UsageError(err, verb, "unknown option " + arg);
     } else {
       positional.push_back(arg);
     }
   }
-  if (positional.empty()) return UsageError(err, "missing DIST");
-  const DistributionInfo* info = FindByStem(positional[0]);
-  if (info == nullptr) return UsageError(err, "unknown distribution " + positional[0]);
-  if (positional.size() < 2) return UsageError(err, std::string("missing ") + (verb == "qf" ? "F" : "X"));
+  if (positional.empty()) return UsageError(err, verb, "missing DIST");
+  const DistributionInfo* info = FindByName(positional[0]);
+  if (info == nullptr) return UsageError(err, verb, "unknown distribution " + positional[0]);
+  if (positional.size() < 2) return UsageError(err, verb, std::string("missing ") + (verb == "qf" ? "F" : "X"));
   const std::size_t given = positional.size() - 2;
   if (given != static_cast<std::size_t>(info->ParameterCount)) {
-    return UsageError(err, std::string(info->Stem) + " takes " + std::to_string(info->ParameterCount) +
+    return UsageError(err, verb, std::string(info->Stem) + " takes " + std::to_string(info->ParameterCount) +
                                " parameters (" + ParameterList(*info) + "), " + std::to_string(given) +
                                " given");
   }
   double x = 0.0;
-  if (!ParseNumber(positional[1], x)) return UsageError(err, "not a number: " + positional[1]);
+  if (!ParseNumber(positional[1], x)) return UsageError(err, verb, "not a number: " + positional[1]);
   double parameters[4] = {0.0, 0.0, 0.0, 0.0};
   for (std::size_t k = 0; k < given; ++k) {
     if (!ParseNumber(positional[k + 2], parameters[k])) {
-      return UsageError(err, "not a number: " + positional[k + 2]);
+      return UsageError(err, verb, "not a number: " + positional[k + 2]);
     }
   }
 

@@ -9,7 +9,7 @@ namespace kalvemir::cli {
 
 // kalvemir-cli cdf|qf|pdf DIST X P1 [P2 P3 P4] [--mean M]
 // `verb` is "cdf", "qf" or "pdf"; `args` are the arguments after it. DIST is a catalogue
-// stem matched without regard to case; the parameters follow the catalogue's order and
+// stem or menu caption matched without regard to case; the parameters follow the catalogue's order and
 // their count must match; --mean sets the data mean that starts the inverted QFs (0 when
 // absent). Writes one JSON object to `out`: "value" (or "failure" when the calculation
 // failed), "parameters_after", the two flags and the "messages" the gamma function

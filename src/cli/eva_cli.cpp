@@ -8,6 +8,7 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "cli/cli_host.h"
+#include "cli/commands.h"
 #include "cli/eva_clicks.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
@@ -16,12 +17,7 @@
 namespace kalvemir::cli {
 namespace {
 
-int UsageError(std::ostream& err, const std::string& problem) {
-  err << "kalvemir-cli eva: " << problem << "\n"
-      << "usage: kalvemir-cli eva --exceedances|--intervals [--less-than] [--limit L] [FILE]\n"
-      << "       kalvemir-cli eva --period-maxima P|--period-minima P [FILE]\n";
-  return 2;
-}
+int UsageError(std::ostream& err, const std::string& problem) { return cli::UsageError(err, "eva", problem); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "cli/cli_host.h"
+#include "cli/commands.h"
 #include "cli/eva_clicks.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
@@ -20,11 +21,6 @@
 namespace kalvemir::cli {
 namespace {
 
-constexpr const char* kFitUsage =
-    "usage: kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [FILE]\n"
-    "       kalvemir-cli fit DIST [...] --exceedances|--intervals [--less-than] [--limit L] [FILE]\n"
-    "       kalvemir-cli fit DIST [...] --period-maxima P|--period-minima P [FILE]\n";
-
 struct FitArguments {
   const DistributionInfo* Distribution = nullptr;
   std::optional<FitFunction> Function;
@@ -33,10 +29,7 @@ struct FitArguments {
   EvaOptions Eva;
 };
 
-int UsageError(std::ostream& err, const std::string& problem) {
-  err << "kalvemir-cli fit: " << problem << "\n" << kFitUsage;
-  return 2;
-}
+int UsageError(std::ostream& err, const std::string& problem) { return cli::UsageError(err, "fit", problem); }
 
 // Parses the arguments; returns 0 when they are complete, else the usage error's status.
 int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostream& err) {
@@ -60,7 +53,7 @@ int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostre
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError(err, "unknown option " + arg);
     } else if (parsed.Distribution == nullptr) {
-      parsed.Distribution = FindByStem(arg);
+      parsed.Distribution = FindByName(arg);
       if (parsed.Distribution == nullptr) return UsageError(err, "unknown distribution " + arg);
     } else if (!parsed.File) {
       parsed.File = arg;
@@ -70,6 +63,9 @@ int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostre
   }
   if (parsed.Distribution == nullptr) return UsageError(err, "no distribution given");
   if (const std::string problem = CheckEvaOptions(parsed.Eva); !problem.empty()) return UsageError(err, problem);
+  if (const std::string problem = FitChoiceProblem(parsed.Function, parsed.Penalty); !problem.empty()) {
+    return UsageError(err, problem);
+  }
   return 0;
 }
 
@@ -107,6 +103,14 @@ void WriteFit(JsonWriter& json, const Workbench& wb, const FitSettings& settings
 }
 
 }  // namespace
+
+std::string FitChoiceProblem(std::optional<FitFunction> function, std::optional<PenaltyKind> penalty) {
+  // In the window the two items are disabled while "QF" is checked.
+  if (function == FitFunction::QF && penalty && *penalty != PenaltyKind::CramerVonMises) {
+    return "A-D and K-S penalties need --function cdf";
+  }
+  return {};
+}
 
 bool ParseFunction(const std::string& text, FitFunction& function) {
   if (text == "cdf") {

@@ -16,13 +16,18 @@ struct Workbench;
 namespace kalvemir::cli {
 
 // kalvemir-cli fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [EVA options] [FILE]
-// (args without "fit"). The same clicks as in the window: Paste of the input, the EVA
-// clicks of the EVA options (as kalvemir-cli eva; the fit then works on the extremes when
-// they replaced the data, and the output adds "limit", "events", "extremes", "replaced"), then "CDF"
-// or "QF", then the penalty item (a click on a disabled item does nothing, as in the
-// menu: with QF the penalty stays Cramer-von Mises), then the distribution's menu item.
+// (args without "fit"). DIST is a stem or a menu caption, in any case. The same clicks as
+// in the window: Paste of the input, the EVA clicks of the EVA options (as kalvemir-cli
+// eva; the fit then works on the extremes when they replaced the data, and the output adds
+// "limit", "events", "extremes", "replaced"), then "CDF" or "QF", then the penalty item,
+// then the distribution's menu item. The Anderson-Darling and Kolmogorov-Smirnov items,
+// disabled in the window while "QF" is checked, are a usage error with --function qf.
 // Writes one JSON object; 0 when the command ran, 2 on a usage error.
 int RunFitCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// Why --function and --penalty cannot be chosen together ("A-D and K-S penalties need
+// --function cdf": the window disables them while "QF" is checked), or "" when they can.
+std::string FitChoiceProblem(std::optional<FitFunction> function, std::optional<PenaltyKind> penalty);
 
 // "cdf"/"qf" and "cvm"/"ad"/"ks"; false for anything else.
 bool ParseFunction(const std::string& text, FitFunction& function);

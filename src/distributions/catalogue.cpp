@@ -100,10 +100,24 @@ static_assert(InMenuOrder(), "catalogue rows must follow DistributionId");
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Equal after lowering ASCII letters and the UTF-8 capitals of the Latin-1 letters
+// (U+00C0..U+00DE but the multiplication sign: lead byte C3, second byte 80..9E, lowered
+// by adding 20), enough for the menu captions ("Fréchet").
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  bool after_c3 = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (after_c3) {
+      if (x >= 0x80 && x <= 0x9E && x != 0x97) x = static_cast<unsigned char>(x + 0x20);
+      if (y >= 0x80 && y <= 0x9E && y != 0x97) y = static_cast<unsigned char>(y + 0x20);
+    } else {
+      x = static_cast<unsigned char>(Lower(static_cast<char>(x)));
+      y = static_cast<unsigned char>(Lower(static_cast<char>(y)));
+    }
+    if (x != y) return false;
+    after_c3 = x == 0xC3 && !after_c3;
   }
   return true;
 }
@@ -117,6 +131,13 @@ const DistributionInfo& Info(DistributionId id) { return kCatalogue[static_cast<
 const DistributionInfo* FindByStem(std::string_view stem) {
   for (const DistributionInfo& info : kCatalogue) {
     if (EqualIgnoringCase(info.Stem, stem)) return &info;
+  }
+  return nullptr;
+}
+
+const DistributionInfo* FindByName(std::string_view name) {
+  for (const DistributionInfo& info : kCatalogue) {
+    if (EqualIgnoringCase(info.Stem, name) || EqualIgnoringCase(info.MenuCaption, name)) return &info;
   }
   return nullptr;
 }

@@ -41,5 +41,8 @@ const std::array<DistributionInfo, kDistributionCount>& Catalogue();
 const DistributionInfo& Info(DistributionId id);
 // The record whose Stem matches without regard to case ("gev", "Weibull3"); nullptr when unknown.
 const DistributionInfo* FindByStem(std::string_view stem);
+// The record whose Stem or menu caption matches without regard to case ("weibull3",
+// "Weibull-III", "GENERALISED EXTREME VALUE", "FRÉCHET" in UTF-8); nullptr when unknown.
+const DistributionInfo* FindByName(std::string_view name);
 
 }  // namespace kalvemir

@@ -151,7 +151,18 @@ TEST(DistributionCommand, UsageErrorsExitWithTwo) {
     EXPECT_EQ(run.status, 2) << c.name;
     EXPECT_TRUE(run.out.empty()) << c.name;
     EXPECT_TRUE(Contains(run.err, c.problem)) << c.name << ": " << run.err;
-    EXPECT_TRUE(Contains(run.err, "usage: kalvemir-cli cdf|qf|pdf")) << c.name;
+    // The command's own usage line; for a verb that is not a command, every line.
+    const std::string usage = c.verb == "sf" ? "       kalvemir-cli cdf DIST " : "usage: kalvemir-cli " + c.verb + " DIST ";
+    EXPECT_TRUE(Contains(run.err, usage)) << c.name << ": " << run.err;
+  }
+}
+
+TEST(DistributionCommand, TheMenuCaptionWorksLikeTheStem) {
+  for (const char* name : {"chi-squared", "CHI-SQUARED", "ChiSquared"}) {
+    const CommandRun run = RunCommand("cdf", {name, "3", "1", "1", "2"});
+    ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_NEAR(NumberAfter(run.out, "value"), 1.0 - std::exp(-1.0), 1e-10) << name;
+    EXPECT_TRUE(Contains(run.out, "\"distribution\":\"ChiSquared\"")) << name;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "app/workbench.h"
 #include "cli/cli_run.h"
 #include "cli/json_writer.h"
+#include "distributions/catalogue.h"
 #include "fit/fit_settings.h"
 #include "support/fake_host.h"
 #include "support/test_support.h"
@@ -77,12 +78,32 @@ TEST(FitCli, ReadsStandardInputAndMatchesTheStemWithoutRegardToCase) {
   EXPECT_TRUE(Contains(run.out, "\"sample_size\":30"));
 }
 
-TEST(FitCli, TheQuantileFunctionKeepsCramerVonMises) {
-  // With "QF" checked the other penalty items are disabled: a click on one does nothing.
-  const CliRun run = RunCli({"fit", "normal", "--function", "qf", "--penalty", "ad", SamplePath("precip")});
+TEST(FitCli, TheQuantileFunctionTakesCramerVonMisesOnly) {
+  // In the window the other two penalty items are disabled while "QF" is checked; on the
+  // command line asking for them is a usage error, in either order.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"fit", "normal", "--function", "qf", "--penalty", "ad"},
+        {"fit", "normal", "--penalty", "ks", "--function", "qf"}}) {
+    const CliRun run = RunCli(args, "1\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(Contains(run.err, "A-D and K-S penalties need --function cdf")) << run.err;
+  }
+  const CliRun run = RunCli({"fit", "normal", "--function", "qf", "--penalty", "cvm", SamplePath("precip")});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Contains(run.out, "\"function\":\"QF\",\"penalty\":\"C-vM\"")) << run.out;
   EXPECT_FALSE(Contains(run.out, "\"iterations\":{\"text\":\"\"")) << run.out;
+}
+
+TEST(FitCli, TheMenuCaptionNamesTheDistribution) {
+  for (const char* name : {"Weibull-III", "generalised extreme value", "CHI-SQUARED", "Fr\xC3\xA9" "chet"}) {
+    const CliRun by_caption = RunCli({"fit", name, SamplePath("precip")});
+    ASSERT_EQ(by_caption.status, 0) << name << ": " << by_caption.err;
+    const DistributionInfo* info = FindByName(name);
+    ASSERT_NE(info, nullptr);
+    const CliRun by_stem = RunCli({"fit", std::string(info->Stem), SamplePath("precip")});
+    EXPECT_EQ(by_caption.out, by_stem.out) << name;
+  }
 }
 
 TEST(FitCli, ARefusalIsAMessageAndAnEmptyFit) {
@@ -131,6 +152,7 @@ TEST(FitCli, UsageErrorsExitWithTwo) {
       {"fit", "normal", "--seed", "3"},
       {"fit", "normal", SamplePath("precip"), SamplePath("rivers")},
       {"fit", "normal", "/no/such/file"},
+      {"fit", "normal", KALVEMIR_TEST_DATA_DIR},
   };
   for (const std::vector<std::string>& args : bad) {
     const CliRun run = RunCli(args, "1\n");

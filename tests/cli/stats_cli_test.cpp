@@ -1,6 +1,8 @@
 // kalvemir-cli stats: the calculated column exactly as the window shows it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -63,12 +65,29 @@ TEST(StatsCli, RefusedInputIsReportedAsAMessageNotAnError) {
 TEST(StatsCli, UsageErrorsExitWithTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{}, {"nonsense"}, {"stats", "--bogus"}, {"stats", "a", "b"},
-        {"stats", "/nonexistent/file.txt"}}) {
+        {"stats", "/nonexistent/file.txt"}, {"stats", KALVEMIR_TEST_DATA_DIR}}) {
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_FALSE(run.err.empty());
     EXPECT_TRUE(run.out.empty());
   }
+}
+
+TEST(StatsCli, ADirectoryIsNotReadAsAnEmptyClipboard) {
+  const CliRun run = RunCli({"stats", KALVEMIR_TEST_DATA_DIR});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_TRUE(Contains(run.err, "cannot read " + std::string(KALVEMIR_TEST_DATA_DIR) + ": it is a directory"))
+      << run.err;
+}
+
+TEST(StatsCli, AnEmptyFileIsAnEmptyClipboard) {
+  const std::string path = ::testing::TempDir() + "kalvemir_empty_input.txt";
+  { std::ofstream create(path, std::ios::binary | std::ios::trunc); }
+  const CliRun run = RunCli({"stats", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "\"text\":\"No data on clipboard\"")) << run.out;
+  std::remove(path.c_str());
 }
 
 }  // namespace

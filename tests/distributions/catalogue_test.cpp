@@ -85,6 +85,30 @@ TEST(Catalogue, FindByStemIgnoresCase) {
   EXPECT_EQ(FindByStem("normal "), nullptr);
 }
 
+TEST(Catalogue, FindByNameTakesTheStemOrTheMenuCaptionInAnyCase) {
+  for (const DistributionInfo& info : Catalogue()) {
+    EXPECT_EQ(FindByName(info.Stem), &info);
+    EXPECT_EQ(FindByName(info.MenuCaption), &info);
+  }
+  EXPECT_EQ(FindByName("chi-squared"), &Info(D::ChiSquared));
+  EXPECT_EQ(FindByName("weibull-iii"), &Info(D::Weibull3));
+  EXPECT_EQ(FindByName("Generalised Extreme Value"), &Info(D::GEV));
+  EXPECT_EQ(FindByName("GEV"), &Info(D::GEV));
+  EXPECT_EQ(FindByName("BETA-I"), &Info(D::Beta1));
+  // The accented letter in either case (UTF-8), and the stem without it.
+  EXPECT_EQ(FindByName("fr\xC3\xA9" "chet"), &Info(D::Frechet));
+  EXPECT_EQ(FindByName("FR\xC3\x89" "CHET"), &Info(D::Frechet));
+  EXPECT_EQ(FindByName("FRECHET"), &Info(D::Frechet));
+  // Near misses: the explorer's caption, other spacing, a different accented letter, a
+  // lone lead byte.
+  EXPECT_EQ(FindByName("beta-1"), nullptr);
+  EXPECT_EQ(FindByName("chi squared"), nullptr);
+  EXPECT_EQ(FindByName("weibull-iii "), nullptr);
+  EXPECT_EQ(FindByName("fr\xC3\xA8" "chet"), nullptr);
+  EXPECT_EQ(FindByName("fr\xC3" "chet"), nullptr);
+  EXPECT_EQ(FindByName(""), nullptr);
+}
+
 TEST(Catalogue, ParameterNamesAreTheVariableNames) {
   const char* names[] = {"Mu", "Sigma", "Alpha", "Beta", "Delta", "Delta1", "Delta2", "Kay",
                          "Xmin", "Xmode", "Xmax", "Q", "Lambda", "F1", "F2", "Eff"};
