@@ -139,6 +139,8 @@ TEST(ChartCliUsage, RefusesWhatCannotBeDrawn) {
       {{"chart", "histogram", "--output"}, "--output needs a value"},
       {{"chart", "histogram", rivers, rivers}, "more than one FILE"},
       {{"chart", "histogram", "--colour", "red"}, "unknown option --colour"},
+      {{"chart", "pdf", "--fit", "normal", "--function", "qf", "--penalty", "ks", rivers},
+       "A-D and K-S penalties need --function cdf"},
   };
   for (const UsageCase& c : cases) {
     const CliRun run = RunCli(c.args);
@@ -146,6 +148,12 @@ TEST(ChartCliUsage, RefusesWhatCannotBeDrawn) {
     EXPECT_TRUE(Contains(run.err, c.complaint)) << run.err;
     EXPECT_TRUE(run.out.empty());
   }
+}
+
+TEST(ChartCliUsage, TheFitTakesTheMenuCaption) {
+  const CliRun run = RunCli({"chart", "histogram,pdf", "--fit", "Weibull-III", SamplePath("rivers")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.empty()) << run.err;
 }
 
 TEST_F(ChartCli, AnOutputThatCannotBeWrittenIsAnError) {
