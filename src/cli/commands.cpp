@@ -10,6 +10,7 @@
 #include "cli/eva_cli.h"
 #include "cli/fit_cli.h"
 #include "cli/stats_cli.h"
+#include "cli/timeseries_cli.h"
 #include "distributions/catalogue.h"
 #include "distributions/parameters.h"
 
@@ -73,6 +74,11 @@ constexpr std::array kCommands = {
                "one canvas; pdf, cdf, pp and the Q-Q kinds need --fit. Writes the image to\n"
                "OUT and prints the messages (and for qq-data the point counts).",
                RunChartCli},
+    CliCommand{"timeseries", "[FILE]",
+               "Pastes the values and analyses them as a time series in their order: the\n"
+               "autoregressive model's lags and coefficients, its noise and the share of the\n"
+               "variance it explains.",
+               RunTimeSeriesCli},
 };
 
 constexpr std::string_view kProgram = "kalvemir-cli";

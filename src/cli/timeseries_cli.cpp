@@ -9,6 +9,7 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "cli/cli_host.h"
+#include "cli/commands.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
 #include "cli/workbench_json.h"
@@ -16,11 +17,8 @@
 namespace kalvemir::cli {
 namespace {
 
-constexpr const char* kTimeSeriesUsage = "usage: kalvemir-cli timeseries [FILE]\n";
-
 int UsageError(std::ostream& err, const std::string& problem) {
-  err << "kalvemir-cli timeseries: " << problem << "\n" << kTimeSeriesUsage;
-  return 2;
+  return cli::UsageError(err, "timeseries", problem);
 }
 
 void WriteModel(JsonWriter& json, const TimeSeriesState& ts) {
