@@ -318,6 +318,10 @@ class RandomSession {
     }
     for (QAction* action : m_window->findChildren<QAction*>()) {
       if (action->objectName().isEmpty()) continue;
+      // The main window's commands: not the chart menus of the time-series window.
+      if (auto* owner = qobject_cast<QWidget*>(action->parent()); owner != nullptr && owner->window() != m_window.get()) {
+        continue;
+      }
       s[1][action->objectName().toStdString()] =
           std::string(action->isEnabled() ? "enabled" : "disabled") + (action->isChecked() ? " checked" : "");
     }
@@ -484,7 +488,90 @@ class RandomSession {
 
     if (Reachable(Action("History"))) add(2, [this] { return ShowHistory(); });
     for (const auto& [weight, act] : HistoryCandidates()) add(weight, act);
+    if (Reachable(Action("TimeSeries"))) add(1.5, [this] { return RunTimeSeries(); });
+    for (const auto& [weight, act] : TimeSeriesCandidates()) add(weight, act);
     return c;
+  }
+
+  QWidget* TimeSeriesWindow() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return m_window->findChild<QWidget*>(QStringLiteral("StatisticsTimeSeries"));
+  }
+
+  // What the user can do in an open time-series window: choose a chart, move the
+  // pointer over it, close the window.
+  std::vector<std::pair<double, std::function<std::string()>>> TimeSeriesCandidates() {
+    std::vector<std::pair<double, std::function<std::string()>>> c;
+    QWidget* ts = TimeSeriesWindow();
+    if (ts == nullptr || !ts->isVisible()) return c;
+    c.emplace_back(1.5, [this] {
+      const char* const buttons[] = {"cmdTrend", "cmdCUSUM", "cmdPearson", "cmdModel"};
+      const std::string name = buttons[Int(0, 3)];
+      Trace("time series " + name);
+      m_keeps = kKeepAll;
+      ++m_counts["time series chart"];
+      TimeSeriesWindow()->findChild<QPushButton*>(QString::fromStdString(name))->click();
+      return "time series " + name;
+    });
+    c.emplace_back(1, [this] {
+      m_keeps = kKeepAll;
+      ++m_counts["time series pointer"];
+      QWidget* canvas = nullptr;
+      for (const char* name : {"picTrend", "picCUSUM", "picPearson", "picModel"}) {
+        QWidget* w = TimeSeriesWindow()->findChild<QWidget*>(QString::fromLatin1(name));
+        if (w->isVisible()) canvas = w;
+      }
+      const QPointF at(Int(0, canvas->width() - 1), Int(0, canvas->height() - 1));
+      const std::string description = "time series pointer over " + canvas->objectName().toStdString() + " at " +
+                                      std::to_string(static_cast<int>(at.x())) + "," + std::to_string(static_cast<int>(at.y()));
+      Trace(description);
+      QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(canvas, &move);
+      return description;
+    });
+    c.emplace_back(0.5, [this] {
+      Trace("time series Close");
+      m_keeps = kKeepAll;
+      ++m_counts["time series close"];
+      TimeSeriesWindow()->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+      if (TimeSeriesWindow() != nullptr) Fail("Close left the time-series window");
+      return std::string("time series Close");
+    });
+    c.emplace_back(0.2, [this] {
+      Trace("time series window manager close");
+      m_keeps = kKeepAll;
+      ++m_counts["time series close"];
+      TimeSeriesWindow()->close();
+      if (TimeSeriesWindow() != nullptr) Fail("the window manager's close left the time-series window");
+      return std::string("time series window manager close");
+    });
+    return c;
+  }
+
+  // The Time Series menu: the window with the model, or one of its messages; nothing of
+  // the main window changes.
+  std::string RunTimeSeries() {
+    Trace("Time Series menu");
+    m_keeps = kKeepAll;
+    ++m_counts["time series"];
+    const bool existed = Model().timeseries.Exists;
+    Action("TimeSeries")->trigger();
+    bool refused = false;
+    for (const RecordedMessage& m : m_host.messages) {
+      if (m.Text == "The data are not a time series" || m.Text == "Sorry. Unexpected error") {
+        refused = true;
+      } else if (m.Text.rfind("Only the first 15 coefficients\n(out of", 0) != 0) {
+        Fail("Time Series showed \"" + m.Text + "\"");
+      }
+    }
+    QWidget* ts = TimeSeriesWindow();
+    if (refused) {
+      ++m_counts["time series refused"];
+      if (!existed && ts != nullptr) Fail("a refused analysis opened the time-series window");
+    } else if (Model().stats.Available && (ts == nullptr || !ts->isVisible())) {
+      Fail("the Time Series menu did not show the window");
+    }
+    return "Time Series menu";
   }
 
   // What the user can do in an open history window.
@@ -946,6 +1033,7 @@ class RandomSession {
       if (top->isVisible()) Fail(top->objectName().toStdString() + " stayed open after Quit");
     }
     Expect(HistoryWindow() == nullptr, "the history window outlived Quit");
+    Expect(TimeSeriesWindow() == nullptr, "the time-series window outlived Quit");
     if (m_violations.empty()) return true;
     std::string report = "seed " + std::to_string(m_seed) + ", final " + description + ":\n";
     for (const std::string& v : m_violations) report += "  - " + v + "\n";
@@ -1107,6 +1195,15 @@ class RandomSession {
     CheckGrid(gridShown);
     CheckPanel(loaded);
     CheckHistory(loaded);
+    CheckTimeSeries();
+  }
+
+  void CheckTimeSeries() {
+    const TimeSeriesState& ts = Model().timeseries;
+    QWidget* window = TimeSeriesWindow();
+    Expect((window != nullptr) == ts.Exists, "the time-series window and its model disagree");
+    if (m_state == DataState::Empty) Expect(window == nullptr, "a time-series window outlived Clear");
+    if (window != nullptr) Expect(window->isVisible() == ts.Visible, "the time-series window's visibility differs from the model");
   }
 
   void CheckGrid(bool shown) {
