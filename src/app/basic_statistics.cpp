@@ -77,13 +77,17 @@ void ShowStatistics(Workbench& wb) {
   }
 }
 
-// Shows wb.stats, just computed from Data.
-StatisticsOutcome ShowComputed(Workbench& wb) {
+}  // namespace
+
+StatisticsOutcome BasicStatistics(Workbench& wb) {
   Statistics& s = wb.stats;
   s.Available = false;
-  wb.panel.SampleSize.Text = std::to_string(wb.dataset.SampleSize);
+  const int n = wb.dataset.SampleSize;
+  wb.panel.SampleSize.Text = std::to_string(n);
   wb.history.Exists = true;
   wb.history.Row0LabelVisible = true;
+
+  ComputeDescriptiveStatistics(std::span<const double>(wb.dataset.Data.data(), static_cast<std::size_t>(n)), s);
   if (s.Outcome == StatisticsOutcome::AllIdentical) {
     wb.host.ShowError("All values identical!");
     EmptyCalculatedColumn(wb);
@@ -92,19 +96,6 @@ StatisticsOutcome ShowComputed(Workbench& wb) {
   ShowStatistics(wb);
   s.Available = s.Outcome == StatisticsOutcome::Complete;
   return s.Outcome;
-}
-
-}  // namespace
-
-StatisticsOutcome BasicStatistics(Workbench& wb) {
-  const int n = wb.dataset.SampleSize;
-  ComputeDescriptiveStatistics(std::span<const double>(wb.dataset.Data.data(), static_cast<std::size_t>(n)), wb.stats);
-  return ShowComputed(wb);
-}
-
-StatisticsOutcome BasicStatistics(Workbench& wb, Statistics&& computed) {
-  wb.stats = std::move(computed);
-  return ShowComputed(wb);
 }
 
 }  // namespace kalvemir

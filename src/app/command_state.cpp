@@ -40,6 +40,7 @@ constexpr Command kDatasetGone[] = {
 constexpr Command kTooFewEnables[] = {C::Paste, C::Quit, C::Help, C::Clear};
 constexpr Command kTooFewDisables[] = {C::Bootstrap, C::EVA, C::Refresh, C::Chart, C::FunctionType,
                                        C::Penalty, C::Distribution, C::History, C::TimeSeries, C::GridScroll};
+constexpr Command kGrid[] = {C::GridScroll};
 constexpr Command kStatisticCharts[] = {C::Histogram, C::KernelDensity, C::EDF};
 constexpr Command kLoadedEnables[] = {C::Bootstrap, C::EVA, C::Clear, C::Quit, C::Chart, C::FunctionType,
                                       C::Penalty, C::Distribution, C::History, C::TimeSeries, C::GridScroll};
@@ -56,6 +57,8 @@ constexpr Command kRestoredDisables[] = {C::PDF, C::CDF, C::PPplot, C::QQplot, C
                                          C::UseExceedanceData, C::UsePeriodData};
 constexpr Command kExceedanceReplace[] = {C::UseExceedanceData};
 constexpr Command kPeriodReplace[] = {C::UsePeriodData};
+constexpr Command kBootstrapStart[] = {C::BootstrapStart};
+constexpr Command kBootstrapCharts[] = {C::BootstrapCharts};
 
 using S = WindowState;
 constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
@@ -63,6 +66,7 @@ constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
     {S::Empty,        "Empty",           kAlwaysUsable,      kNothingToWorkOn},
     {S::Cleared,      "Cleared",         kAlwaysUsable,      kDatasetGone},
     {S::TooFewValues, "Too few values",  kTooFewEnables,     kTooFewDisables},
+    {S::PasteFailed,  "Paste failed",    kGrid,              {}},
     {S::Described,    "Described",       kStatisticCharts,   {}},
     {S::Loaded,       "Loaded",          kLoadedEnables,     kPasteOnly},
     {S::Busy,         "Busy",            {},                 kBusy},
@@ -76,6 +80,9 @@ constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
     {S::PeriodsHighlighted,         "Periods highlighted",         kPeriodReplace,     kExceedanceReplace},
     {S::ExceedanceReplaceWithdrawn, "Exceedance Replace withdrawn", {},                kExceedanceReplace},
     {S::PeriodReplaceWithdrawn,     "Period Replace withdrawn",     {},                kPeriodReplace},
+    {S::BootstrapRunning, "Bootstrap running", {},                 kBootstrapStart},
+    {S::BootstrapEnded,   "Bootstrap ended",   kBootstrapStart,    {}},
+    {S::Bootstrapped,     "Bootstrapped",      kBootstrapCharts,   {}},
 }};
 
 constexpr bool InStateOrder() {
@@ -109,7 +116,7 @@ void EnterState(CommandStates& states, WindowState state) {
   for (Command c : rule.Disables) states.Enable(c, false);
 }
 
-bool ComputationRunning(const Workbench& wb) { return wb.fit.Running; }
+bool ComputationRunning(const Workbench& wb) { return wb.fit.Running || wb.bootstrap.Running; }
 
 bool RunCommand(Workbench& wb, CommandEffect effect, const std::function<void()>& command) {
   if (effect != CommandEffect::Shows && ComputationRunning(wb)) return false;

@@ -62,6 +62,7 @@ enum class WindowState {
   Empty,         // start-up: only Paste, Quit and Help
   Cleared,       // Clear: as Empty, and every item a dataset or a fit enabled is disabled
   TooFewValues,  // a paste of 1 to 19 values: as Empty, plus Clear
+  PasteFailed,   // the statistics of a paste failed: the grid shows the values; Paste stays
   Described,     // the statistics were computed: the histogram, density kernel and EDF items
   Loaded,        // a paste of 20 or more values
   Busy,          // a fit or a bootstrap run starts (DisableAll)
@@ -75,6 +76,9 @@ enum class WindowState {
   PeriodsHighlighted,          // more than 4 periods: their Replace offered, the exceedance one not
   ExceedanceReplaceWithdrawn,  // the limit, its direction or too few events: no exceedance Replace
   PeriodReplaceWithdrawn,      // the period, its option or too few periods: no period Replace
+  BootstrapRunning,  // a bootstrap run starts: its Start button disabled
+  BootstrapEnded,    // the run ended, completed or not: Start enabled again
+  Bootstrapped,      // a run completed: the bootstrap charts and Refresh
   Count
 };
 inline constexpr int kWindowStateCount = static_cast<int>(WindowState::Count);
@@ -100,7 +104,7 @@ enum class CommandEffect {
   ChangesFit,   // a fit, the Function and Penalty choices, a bootstrap run
 };
 
-// A fit (or a bootstrap run) is under way and processing events.
+// A fit or a bootstrap run is under way and processing events.
 bool ComputationRunning(const Workbench& wb);
 
 // Runs `command` unless it would change the data or the fit while a computation runs

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bootstrap_state.h"
 #include "app/chart_area.h"
 #include "app/command_state.h"
 #include "app/dataset.h"
@@ -57,6 +58,7 @@ struct Workbench {
   ChartArea charts;
   PopupFrames frames;
   ExtremeValues eva;
+  BootstrapState bootstrap;  // the last completed run and the run under way
   DistributionContext context;  // the data mean, OverflowFlag, the Weibull density flag
 
   bool DiscreteWarned = false;

@@ -9,10 +9,12 @@
 #include <optional>
 #include <sstream>
 
+#include "app/bootstrap_chart_commands.h"
 #include "app/chart_commands.h"
 #include "app/data_commands.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
+#include "cli/bootstrap_clicks.h"
 #include "cli/cli_host.h"
 #include "cli/commands.h"
 #include "cli/fit_cli.h"
@@ -30,9 +32,10 @@ struct Kind {
   CanvasId Canvas;
   bool NeedsFit;
   void (*Draw)(Workbench&);
+  bool NeedsBootstrap = false;
 };
 
-constexpr std::array<Kind, 9> kKinds{{
+constexpr std::array<Kind, 11> kKinds{{
     {"histogram", Command::Histogram, CanvasId::Histogram, false, &HistogramChart},
     {"kernel", Command::KernelDensity, CanvasId::Histogram, false, &KernelDensityChart},
     {"pdf", Command::PDF, CanvasId::Histogram, true, &PdfChart},
@@ -42,6 +45,8 @@ constexpr std::array<Kind, 9> kKinds{{
     {"pp", Command::PPplot, CanvasId::PPplot, true, &PPplotChart},
     {"qq-data", Command::QQdata, CanvasId::QQplot, true, &QQdataChart},
     {"qq-centiles", Command::QQcentiles, CanvasId::QQplot, true, &QQcentilesChart},
+    {"var-mean", Command::VarMean, CanvasId::VarMean, false, &VarMeanChart, true},
+    {"centiles", Command::Centiles, CanvasId::Centiles, false, &CentilesChart, true},
 }};
 
 // The menu that holds each item: a click reaches the item only when it is enabled too.
@@ -55,6 +60,9 @@ Command MenuOf(Command item) {
     case Command::CDF: return Command::Cumulative;
     case Command::QQdata:
     case Command::QQcentiles: return Command::QQplot;
+    case Command::VarMean:
+    case Command::Centiles:
+    case Command::KurtSkew: return Command::BootstrapCharts;
     default: return Command::Chart;
   }
 }
@@ -66,6 +74,7 @@ struct ChartArguments {
   std::optional<PenaltyKind> Penalty;
   std::optional<std::string> Output;
   std::optional<std::string> File;
+  BootstrapOptions Bootstrap;
 };
 
 int UsageError(std::ostream& err, const std::string& problem) { return cli::UsageError(err, "chart", problem); }
@@ -101,6 +110,11 @@ int Parse(const std::vector<std::string>& args, ChartArguments& parsed, std::ost
   bool kinds_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    std::string problem;
+    if (TakeBootstrapOption(args, i, parsed.Bootstrap, problem)) {
+      if (!problem.empty()) return UsageError(err, problem);
+      continue;
+    }
     if (arg == "--fit" || arg == "--function" || arg == "--penalty" || arg == "--output") {
       if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
       const std::string& value = args[++i];
@@ -168,6 +182,10 @@ int RunChartCli(const std::vector<std::string>& args, std::istream& in, std::ost
   StartUp(wb);
   Paste(wb);
   if (parsed.Fit != nullptr) FitAsTheWindowDoes(wb, parsed.Function, parsed.Penalty, parsed.Fit->Id);
+  bool bootstrap = false;
+  for (const Kind* kind : parsed.Kinds) bootstrap = bootstrap || kind->NeedsBootstrap;
+  std::optional<std::uint64_t> seed;
+  if (bootstrap) seed = RunBootstrapClicks(wb, parsed.Bootstrap);
   for (const Kind* kind : parsed.Kinds) {
     if (wb.commands.IsEnabled(Command::Chart) && wb.commands.IsEnabled(MenuOf(kind->Item)) &&
         wb.commands.IsEnabled(kind->Item)) {
@@ -194,6 +212,7 @@ int RunChartCli(const std::vector<std::string>& args, std::istream& in, std::ost
   } else {
     json.Key("output").Null();
   }
+  if (bootstrap) WriteBootstrapOutcome(json, wb, seed);
   for (const Kind* kind : parsed.Kinds) {
     if (kind->Item == Command::KernelDensity) json.Key("bandwidth").String(wb.charts.Bandwidth.Text);
     if (kind->Item == Command::KernelCumulative) json.Key("bandwidth").String(wb.charts.CumulativeBandwidth.Text);

@@ -5,6 +5,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli/bootstrap_cli.h"
 #include "cli/chart_cli.h"
 #include "cli/distribution_command.h"
 #include "cli/eva_cli.h"
@@ -67,13 +68,24 @@ constexpr std::array kCommands = {
     CliCommand{"chart",
                "KIND[,KIND...] [--output OUT.png|OUT.svg] [FILE]\n"
                "KIND[,KIND...] --fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [--output OUT]\n"
-               "               [FILE]",
+               "               [FILE]\n"
+               "var-mean|centiles|kurt-skew [--fit DIST ...] [--trials T] [--confidence C]\n"
+               "               [--seed S] [--output OUT] [FILE]",
                "Pastes the values, fits DIST as fit does when --fit is given, and draws the\n"
                "Chart menu's KIND: histogram, kernel, pdf (density); edf, cumulative-kernel,\n"
-               "cdf (cumulative); pp; qq-data, qq-centiles (Q-Q). Kinds given together share\n"
-               "one canvas; pdf, cdf, pp and the Q-Q kinds need --fit. Writes the image to\n"
-               "OUT and prints the messages (and for qq-data the point counts).",
+               "cdf (cumulative); pp; qq-data, qq-centiles (Q-Q); var-mean, centiles,\n"
+               "kurt-skew (bootstrap, after a run as bootstrap makes it). Kinds given\n"
+               "together share one canvas; pdf, cdf, pp and the Q-Q kinds need --fit. Writes\n"
+               "the image to OUT and prints the messages (and for qq-data the point counts,\n"
+               "for the bootstrap kinds the run's confidence column).",
                RunChartCli},
+    CliCommand{"bootstrap", "[--trials T] [--confidence C] [--seed S] [FILE]",
+               "Pastes the values and runs the bootstrap as its frame's Start does: T trials\n"
+               "(50 when absent; 2 to 1000) at C % confidence (95; 1 to 99), T and C typed\n"
+               "into their boxes (digits only). S seeds the random stream so that a run can\n"
+               "be repeated; without it every run differs. Prints the twelve confidence\n"
+               "half-widths with their amber flags, the trials and the seed.",
+               RunBootstrapCli},
     CliCommand{"timeseries", "[FILE]",
                "Pastes the values and analyses them as a time series in their order: the\n"
                "autoregressive model's lags and coefficients, its noise and the share of the\n"

@@ -159,11 +159,9 @@ void SmallRange(DescriptiveStatistics& s) {
 
 }  // namespace
 
-void ComputeDescriptiveStatistics(std::span<const double> values, DescriptiveStatistics& out,
-                                  StatisticsStage last) {
-  Reset(out);
-  out.SortedData.assign(values.begin(), values.end());
-  std::sort(out.SortedData.begin(), out.SortedData.end());
+namespace {
+
+void ComputeFromSorted(std::span<const double> values, DescriptiveStatistics& out, StatisticsStage last) {
   if (out.SortedData.front() == out.SortedData.back()) {
     out.Outcome = StatisticsOutcome::AllIdentical;
     return;
@@ -178,6 +176,23 @@ void ComputeDescriptiveStatistics(std::span<const double> values, DescriptiveSta
     return;  // Outcome stays Failed; Reached tells how far it got
   }
   out.Outcome = StatisticsOutcome::Complete;
+}
+
+}  // namespace
+
+void ComputeDescriptiveStatistics(std::span<const double> values, DescriptiveStatistics& out,
+                                  StatisticsStage last) {
+  Reset(out);
+  out.SortedData.assign(values.begin(), values.end());
+  std::sort(out.SortedData.begin(), out.SortedData.end());
+  ComputeFromSorted(values, out, last);
+}
+
+void ComputeDescriptiveStatistics(std::span<const double> values, std::span<const double> sorted,
+                                  DescriptiveStatistics& out, StatisticsStage last) {
+  Reset(out);
+  out.SortedData.assign(sorted.begin(), sorted.end());
+  ComputeFromSorted(values, out, last);
 }
 
 }  // namespace kalvemir

@@ -74,4 +74,10 @@ struct DescriptiveStatistics {
 void ComputeDescriptiveStatistics(std::span<const double> values, DescriptiveStatistics& out,
                                   StatisticsStage last = StatisticsStage::Complete);
 
+// The same, for a caller that already holds the values in ascending order (`sorted`, the
+// same values as `values`): the bootstrap sorts each resample by counting, far faster
+// than a comparison sort, and the statistics are then exactly those of the other form.
+void ComputeDescriptiveStatistics(std::span<const double> values, std::span<const double> sorted,
+                                  DescriptiveStatistics& out, StatisticsStage last = StatisticsStage::Complete);
+
 }  // namespace kalvemir

@@ -20,6 +20,8 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "app/bootstrap_chart_commands.h"
+#include "app/bootstrap_command.h"
 #include "app/chart_commands.h"
 #include "app/data_commands.h"
 #include "app/eva_commands.h"
@@ -182,8 +184,8 @@ void StatisticsWindow::BuildMenus() {
   chartItem(qq, Command::QQcentiles, tr("centiles"), &QQcentilesChart);
   // The bootstrap charts come with the bootstrap run.
   QMenu* bootstrap = AddSubmenu(chart, Command::BootstrapCharts, tr("bootstrap"));
-  chartItem(bootstrap, Command::VarMean, tr("variance vs mean"), nullptr);
-  chartItem(bootstrap, Command::Centiles, tr("1st vs 99th centile"), nullptr);
+  chartItem(bootstrap, Command::VarMean, tr("variance vs mean"), &VarMeanChart);
+  chartItem(bootstrap, Command::Centiles, tr("1st vs 99th centile"), &CentilesChart);
   chartItem(bootstrap, Command::KurtSkew, tr("kurtosis vs skewness"), nullptr);
 
   QMenu* function = AddSubmenu(bar, Command::FunctionType, tr("Function"));
@@ -400,6 +402,8 @@ void StatisticsWindow::BuildControls() {
   };
   keepText(m_bootstrapFrame->Trials(), &PopupFrames::BootstrapTrials);
   keepText(m_bootstrapFrame->Confidence(), &PopupFrames::BootstrapConfidence);
+  connect(m_bootstrapFrame->Start(), &QPushButton::clicked, this,
+          [this] { RunCommand(CommandEffect::ChangesFit, [this] { StartBootstrap(*m_wb); }); });
   ConnectEvaFrame();
 
   // Stacking: frames over the panel, the readouts and the busy label over everything.
@@ -490,6 +494,7 @@ void StatisticsWindow::RenderFrames() {
   m_bootstrapFrame->setVisible(frames.BootstrapVisible);
   SetBoxText(m_bootstrapFrame->Trials(), QString::fromStdString(frames.BootstrapTrials));
   SetBoxText(m_bootstrapFrame->Confidence(), QString::fromStdString(frames.BootstrapConfidence));
+  SetBoxText(m_bootstrapFrame->CurrentTrial(), QString::fromStdString(m_wb->bootstrap.CurrentTrial));
   m_evaFrame->setVisible(frames.EvaVisible);
   m_evaFrame->Render(m_wb->eva);
   if (m_wb->eva.PeriodFocusRequests != m_periodFocusShown) {

@@ -37,6 +37,7 @@ const StateRow kRows[] = {
      "vsbGrid Histogram KernelDensity EDF PDF CDF PPplot QQplot Bootstrap cmdUseExceedanceData cmdUsePeriodData"},
     {WindowState::TooFewValues, "cmdDataPaste cmdQuit Help cmdDataClear",
      "cmdBootstrap cmdEVA cmdRefresh Chart FunctionType Penalty Distribution History TimeSeries vsbGrid"},
+    {WindowState::PasteFailed, "vsbGrid", ""},
     {WindowState::Described, "Histogram KernelDensity EDF", ""},
     {WindowState::Loaded,
      "cmdBootstrap cmdEVA cmdDataClear cmdQuit Chart FunctionType Penalty Distribution History TimeSeries vsbGrid",
@@ -52,6 +53,9 @@ const StateRow kRows[] = {
     {WindowState::PeriodsHighlighted, "cmdUsePeriodData", "cmdUseExceedanceData"},
     {WindowState::ExceedanceReplaceWithdrawn, "", "cmdUseExceedanceData"},
     {WindowState::PeriodReplaceWithdrawn, "", "cmdUsePeriodData"},
+    {WindowState::BootstrapRunning, "", "cmdBootstrapStart"},
+    {WindowState::BootstrapEnded, "cmdBootstrapStart", ""},
+    {WindowState::Bootstrapped, "Bootstrap", ""},
 };
 
 std::set<std::string> Names(const char* list) {
