@@ -77,17 +77,13 @@ void ShowStatistics(Workbench& wb) {
   }
 }
 
-}  // namespace
-
-StatisticsOutcome BasicStatistics(Workbench& wb) {
+// Shows wb.stats, just computed from Data.
+StatisticsOutcome ShowComputed(Workbench& wb) {
   Statistics& s = wb.stats;
   s.Available = false;
-  const int n = wb.dataset.SampleSize;
-  wb.panel.SampleSize.Text = std::to_string(n);
+  wb.panel.SampleSize.Text = std::to_string(wb.dataset.SampleSize);
   wb.history.Exists = true;
   wb.history.Row0LabelVisible = true;
-
-  ComputeDescriptiveStatistics(std::span<const double>(wb.dataset.Data.data(), static_cast<std::size_t>(n)), s);
   if (s.Outcome == StatisticsOutcome::AllIdentical) {
     wb.host.ShowError("All values identical!");
     EmptyCalculatedColumn(wb);
@@ -96,6 +92,19 @@ StatisticsOutcome BasicStatistics(Workbench& wb) {
   ShowStatistics(wb);
   s.Available = s.Outcome == StatisticsOutcome::Complete;
   return s.Outcome;
+}
+
+}  // namespace
+
+StatisticsOutcome BasicStatistics(Workbench& wb) {
+  const int n = wb.dataset.SampleSize;
+  ComputeDescriptiveStatistics(std::span<const double>(wb.dataset.Data.data(), static_cast<std::size_t>(n)), wb.stats);
+  return ShowComputed(wb);
+}
+
+StatisticsOutcome BasicStatistics(Workbench& wb, Statistics&& computed) {
+  wb.stats = std::move(computed);
+  return ShowComputed(wb);
 }
 
 }  // namespace kalvemir

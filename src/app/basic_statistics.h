@@ -1,7 +1,7 @@
 // Kalvemir - the descriptive statistics of the working data, shown.
 #pragma once
 
-#include "stats/descriptive_statistics.h"
+#include "app/statistics.h"
 
 namespace kalvemir {
 
@@ -14,5 +14,10 @@ struct Workbench;
 // available afterwards only for Complete; AllIdentical empties the calculated column;
 // Failed leaves the column as far as it was written.
 StatisticsOutcome BasicStatistics(Workbench& wb);
+
+// The same with the statistics of Data already computed (ComputeDescriptiveStatistics):
+// they become wb.stats and are shown as above. Paste computes them before it changes
+// anything, so that statistics that fail load nothing.
+StatisticsOutcome BasicStatistics(Workbench& wb, Statistics&& computed);
 
 }  // namespace kalvemir

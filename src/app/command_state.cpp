@@ -40,7 +40,6 @@ constexpr Command kDatasetGone[] = {
 constexpr Command kTooFewEnables[] = {C::Paste, C::Quit, C::Help, C::Clear};
 constexpr Command kTooFewDisables[] = {C::Bootstrap, C::EVA, C::Refresh, C::Chart, C::FunctionType,
                                        C::Penalty, C::Distribution, C::History, C::TimeSeries, C::GridScroll};
-constexpr Command kGrid[] = {C::GridScroll};
 constexpr Command kStatisticCharts[] = {C::Histogram, C::KernelDensity, C::EDF};
 constexpr Command kLoadedEnables[] = {C::Bootstrap, C::EVA, C::Clear, C::Quit, C::Chart, C::FunctionType,
                                       C::Penalty, C::Distribution, C::History, C::TimeSeries, C::GridScroll};
@@ -66,7 +65,6 @@ constexpr std::array<WindowStateRule, kWindowStateCount> kTable{{
     {S::Empty,        "Empty",           kAlwaysUsable,      kNothingToWorkOn},
     {S::Cleared,      "Cleared",         kAlwaysUsable,      kDatasetGone},
     {S::TooFewValues, "Too few values",  kTooFewEnables,     kTooFewDisables},
-    {S::PasteFailed,  "Paste failed",    kGrid,              {}},
     {S::Described,    "Described",       kStatisticCharts,   {}},
     {S::Loaded,       "Loaded",          kLoadedEnables,     kPasteOnly},
     {S::Busy,         "Busy",            {},                 kBusy},

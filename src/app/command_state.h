@@ -62,7 +62,6 @@ enum class WindowState {
   Empty,         // start-up: only Paste, Quit and Help
   Cleared,       // Clear: as Empty, and every item a dataset or a fit enabled is disabled
   TooFewValues,  // a paste of 1 to 19 values: as Empty, plus Clear
-  PasteFailed,   // the statistics of a paste failed: the grid shows the values; Paste stays
   Described,     // the statistics were computed: the histogram, density kernel and EDF items
   Loaded,        // a paste of 20 or more values
   Busy,          // a fit or a bootstrap run starts (DisableAll)

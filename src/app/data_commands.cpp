@@ -2,6 +2,8 @@
 #include "app/data_commands.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/basic_statistics.h"
 #include "app/clear_results.h"
@@ -12,71 +14,88 @@
 
 namespace kalvemir {
 
+namespace {
+
+std::string RefusalMessage(const ColumnReading& reading) {
+  const std::string line = std::to_string(reading.Line);
+  switch (reading.Refusal) {
+    case ColumnRefusal::NoNumber:
+      return "Line " + line + " holds no number: " + reading.Quoted;
+    case ColumnRefusal::DecimalComma:
+      return "Line " + line + " reads " + reading.Quoted +
+             ": use a point as the decimal separator and no thousands separators";
+    case ColumnRefusal::TooLarge:
+      return "Value too large on line " + line;
+    case ColumnRefusal::NoData:
+    case ColumnRefusal::None:
+      break;
+  }
+  return "No data on clipboard";
+}
+
+}  // namespace
+
 void Paste(Workbench& wb) {
   const std::string text = wb.host.ClipboardText();
-  // The parse only looks at the first 10001 lines, so reading before the busy label is
-  // cheap; the label still shows while the values are committed and analysed.
+  // The parse only looks at the first 10001 values, so reading before the busy label is
+  // cheap; the label still shows while the values are analysed and committed.
   ColumnReading reading = ReadColumn(text);
-  if (reading.NoData) {
-    wb.host.ShowError("No data on clipboard");
-    return;
-  }
-  if (reading.TooLargeLine != 0) {
-    wb.host.ShowError("Value too large on line " + std::to_string(reading.TooLargeLine));
+  if (reading.SeveralColumns) wb.host.ShowInformation("Only the first column was read.");
+  if (reading.Refusal != ColumnRefusal::None) {
+    // Nothing changes and the clipboard is kept, so the user can mend the text.
+    wb.host.ShowError(RefusalMessage(reading));
     return;
   }
   wb.host.SetPointer(Pointer::Hourglass);
   wb.PleaseWaitVisible = true;
   wb.host.Repaint();
 
+  std::vector<double>& values = reading.Values;
+  const bool capped = values.size() > static_cast<std::size_t>(kMaximumSampleSize);
+  if (capped) values.resize(kMaximumSampleSize);
+  const int n = static_cast<int>(values.size());
+
+  // A dataset is analysed before anything changes: values whose statistics leave the
+  // double range (squares of 1e200, a bin count beyond 32767) load nothing, and the
+  // window stays as it was (Empty after start-up or Clear), clipboard included.
+  Statistics computed;
+  if (n >= 20) {
+    ComputeDescriptiveStatistics(values, computed);
+    if (computed.Outcome == StatisticsOutcome::Failed) {
+      wb.host.SetPointer(Pointer::Default);
+      wb.PleaseWaitVisible = false;
+      wb.host.ShowError("Sorry. Unexpected error");
+      return;
+    }
+  }
+
   Dataset& d = wb.dataset;
   wb.stats.Available = false;
-  const int lines = static_cast<int>(reading.Values.size());
-  d.Data = std::move(reading.Values);
+  d.Data = std::move(values);
   d.PastedData = d.Data;
   d.GridColours.assign(d.Data.size(), GridColour::White);
-  d.SampleSize = lines;
+  d.SampleSize = n;
+  d.PastedSampleSize = n;
 
   wb.host.SetPointer(Pointer::Default);
   wb.PleaseWaitVisible = false;
   wb.host.ClearClipboard();
 
-  if (d.SampleSize > kMaximumSampleSize) {
-    wb.host.ShowInformation("Maximum number of 10000 values pasted, remainder ignored");
-    d.SampleSize = kMaximumSampleSize;
-    d.Data.resize(kMaximumSampleSize);
-    d.PastedData.resize(kMaximumSampleSize);
-    d.GridColours.resize(kMaximumSampleSize);
-  }
-  d.PastedSampleSize = d.SampleSize;
+  if (capped) wb.host.ShowInformation("Maximum number of 10000 values pasted, remainder ignored");
 
-  if (d.SampleSize < 20) {
+  if (n < 20) {
     wb.host.ShowInformation(
         "Sample size far too small for statitical analysis.\nIdeally sample should include at least 30 values.");
     d.GridShown = false;
     EnterState(wb.commands, WindowState::TooFewValues);
-    // Nothing is shown for too few values, not even what the statistics of an earlier
-    // paste left before they failed.
-    wb.panel.ClearColumn(ResultColumn::Calculated);
-    wb.panel.SampleSize.Text.clear();
-    wb.history = History{};
     return;
   }
 
   d.GridMinimum = 1;
-  d.GridMaximum = d.SampleSize - 19;
+  d.GridMaximum = n - 19;
   d.GridPosition = 1;
   d.GridShown = true;
-
-  if (BasicStatistics(wb) == StatisticsOutcome::Failed) {
-    // Values whose statistics leave the double range (squares of 1e200, a bin count
-    // beyond 32767) end the paste here: the values and whatever was computed before the
-    // failure stay shown and Paste stays available for another try. The user is told,
-    // with the program's message for a numerical failure.
-    EnterState(wb.commands, WindowState::PasteFailed);
-    wb.host.ShowError("Sorry. Unexpected error");
-    return;
-  }
+  BasicStatistics(wb, std::move(computed));
   EnterState(wb.commands, WindowState::Loaded);
 }
 

@@ -4,30 +4,102 @@
 #include "stats/number_reading.h"
 
 namespace kalvemir {
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && Blank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && Blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// The first kQuotedCharacters characters of UTF-8 text (a character is a byte that does
+// not continue a multi-byte sequence, with the bytes that continue it).
+std::string Quote(std::string_view text) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80 && ++characters > kQuotedCharacters) return std::string(text.substr(0, i));
+  }
+  return std::string(text);
+}
+
+// Non-blank text after a tab: the line holds more than one column.
+bool HasSecondColumn(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return false;
+  for (std::size_t i = tab + 1; i < line.size(); ++i) {
+    if (!Blank(line[i])) return true;
+  }
+  return false;
+}
+
+// After the number that ends at `end`: a comma and then a digit, blanks ignored.
+bool CommaAndDigitFollow(std::string_view field, std::size_t end) {
+  std::size_t i = end;
+  while (i < field.size() && Blank(field[i])) ++i;
+  if (i == field.size() || field[i] != ',') return false;
+  ++i;
+  while (i < field.size() && Blank(field[i])) ++i;
+  return i < field.size() && Digit(field[i]);
+}
+
+void Refuse(ColumnReading& reading, ColumnRefusal why, int line, std::string_view quoted) {
+  reading.Values.clear();
+  reading.Refusal = why;
+  reading.Line = line;
+  reading.Quoted = Quote(quoted);
+}
+
+}  // namespace
 
 ColumnReading ReadColumn(std::string_view text) {
   ColumnReading reading;
   std::size_t pos = 0;
+  int line_number = 0;
+  bool heading_passed = false;  // the first non-blank line has been seen
   while (pos < text.size() && static_cast<int>(reading.Values.size()) < kLinesScanned) {
     std::size_t end = pos;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     const std::string_view line = text.substr(pos, end - pos);
-    if (end == text.size()) {
-      // A final line without a break: read it only if it holds something.
-      if (line.find_first_not_of(" \t") == std::string_view::npos) break;
-    }
-    const NumberReading number = ReadLeadingNumber(line);
-    if (number.TooLarge && reading.TooLargeLine == 0) {
-      reading.TooLargeLine = static_cast<int>(reading.Values.size()) + 1;
-    }
-    reading.Values.push_back(number.Value);
+    ++line_number;
     if (end < text.size()) {
       pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     } else {
       pos = end;
     }
+
+    std::size_t first = 0;
+    while (first < line.size() && Blank(line[first])) ++first;
+    if (first == line.size()) continue;  // an empty cell
+    if (!reading.SeveralColumns && HasSecondColumn(line)) reading.SeveralColumns = true;
+
+    std::size_t field_end = line.find('\t', first);
+    if (field_end == std::string_view::npos) field_end = line.size();
+    const std::string_view field = line.substr(first, field_end - first);
+    const NumberReading number = ReadLeadingNumber(field);
+    const bool is_first = !heading_passed;
+    heading_passed = true;
+    if (!number.Found) {
+      if (is_first) continue;  // a column heading
+      Refuse(reading, ColumnRefusal::NoNumber, line_number, TrimBlanks(line));
+      return reading;
+    }
+    if (CommaAndDigitFollow(field, number.End)) {
+      Refuse(reading, ColumnRefusal::DecimalComma, line_number, TrimBlanks(field));
+      return reading;
+    }
+    if (number.TooLarge) {
+      Refuse(reading, ColumnRefusal::TooLarge, line_number, TrimBlanks(field));
+      return reading;
+    }
+    reading.Values.push_back(number.Value);
   }
-  reading.NoData = reading.Values.empty();
+  if (reading.Values.empty()) reading.Refusal = ColumnRefusal::NoData;
   return reading;
 }
 

@@ -1,10 +1,8 @@
 // Kalvemir - the lenient leading-number rule for every number read from text.
 #include "stats/number_reading.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <string>
+#include <charconv>
+#include <system_error>
 
 namespace kalvemir {
 namespace {
@@ -18,10 +16,13 @@ class Reader {
   explicit Reader(std::string_view text) : text_(text) { Skip(); }
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-  void Next() {
+  // Takes the current character; the number now ends after it.
+  void Take() {
     ++pos_;
+    end_ = pos_;
     Skip();
   }
+  std::size_t End() const { return end_; }
 
  private:
   void Skip() {
@@ -29,35 +30,52 @@ class Reader {
   }
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t end_ = 0;
 };
 
+// Significant digits kept of a mantissa; the rest only shift the exponent, so a line of
+// 100000 digits costs one pass and the canonical form fits a buffer on the stack.
+constexpr int kMaxDigits = 800;
 // Exponents beyond this magnitude saturate: any non-zero mantissa then over- or
 // underflows anyway, and the number text stays short.
 constexpr long kExponentCap = 100000;
+
+// Writes the decimal digits of a non-negative `value` at `out`; returns the end.
+char* WriteInteger(long value, char* out) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n > 0) *out++ = digits[--n];
+  return out;
+}
 
 }  // namespace
 
 NumberReading ReadLeadingNumber(std::string_view text) {
   Reader in(text);
-  std::string number;  // canonical form handed to strtod: [-]digits[.digits][e[-]digits]
+  // Canonical form handed to the conversion: [-]digits[e[-]digits], no decimal point
+  // (so no locale can misread it).
+  char number[kMaxDigits + 32];
+  char* out = number;
   if (in.Peek() == '+' || in.Peek() == '-') {
-    if (in.Peek() == '-') number += '-';
-    in.Next();
+    if (in.Peek() == '-') *out++ = '-';
+    in.Take();
   }
-  // Mantissa: keep at most a bounded number of significant digits and count the rest
-  // into the exponent, so a line of 100000 digits costs one pass.
-  std::string mantissa;
+  char* const mantissa = out;
+  int kept = 0;
   long dropped_integer_digits = 0;
+  long fraction_digits = 0;
   bool seen_point = false;
   bool seen_digit = false;
-  long fraction_digits = 0;
-  constexpr std::size_t kMaxDigits = 800;
   while (!in.AtEnd()) {
     const char c = in.Peek();
     if (Digit(c)) {
       seen_digit = true;
-      if (mantissa.size() < kMaxDigits) {
-        if (!(mantissa.empty() && c == '0')) mantissa += c;  // drop leading zeros
+      if (kept < kMaxDigits) {
+        if (!(kept == 0 && c == '0')) mantissa[kept++] = c;  // drop leading zeros
         if (seen_point) ++fraction_digits;  // zeros after the point shift the scale too
       } else if (!seen_point) {
         ++dropped_integer_digits;
@@ -67,36 +85,42 @@ NumberReading ReadLeadingNumber(std::string_view text) {
     } else {
       break;
     }
-    in.Next();
+    in.Take();
   }
   NumberReading reading;
   if (!seen_digit) return reading;
+  reading.Found = true;
 
   long exponent = 0;
   const char e = in.Peek();
   if (e == 'e' || e == 'E' || e == 'd' || e == 'D') {
-    in.Next();
+    in.Take();
     bool negative = false;
     if (in.Peek() == '+' || in.Peek() == '-') {
       negative = in.Peek() == '-';
-      in.Next();
+      in.Take();
     }
     while (Digit(in.Peek())) {
       if (exponent < kExponentCap) exponent = exponent * 10 + (in.Peek() - '0');
-      in.Next();
+      in.Take();
     }
     if (negative) exponent = -exponent;
   }
-  if (mantissa.empty()) return reading;  // all zeros: the value is 0 whatever the exponent
+  reading.End = in.End();
+  if (kept == 0) return reading;  // all zeros: the value is 0 whatever the exponent
   exponent += dropped_integer_digits - fraction_digits;
-  number += mantissa;
-  number += 'e';
-  number += std::to_string(exponent);
 
-  errno = 0;
-  const double value = std::strtod(number.c_str(), nullptr);
-  if (std::isinf(value) || (errno == ERANGE && std::fabs(value) > 1.0)) {
-    reading.TooLarge = true;
+  out = mantissa + kept;
+  *out++ = 'e';
+  if (exponent < 0) *out++ = '-';
+  out = WriteInteger(exponent < 0 ? -exponent : exponent, out);
+
+  double value = 0.0;
+  const std::from_chars_result result = std::from_chars(number, out, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Out of range either way: a leading digit at 10^0 or above overflows, below it the
+    // value is smaller than the smallest double.
+    if (exponent + kept - 1 >= 0) reading.TooLarge = true;
     return reading;
   }
   reading.Value = value == 0.0 ? 0.0 : value;

@@ -137,11 +137,16 @@ TEST_F(WorkbenchTest, IdenticalValuesEmptyTheColumnAndBlockStatistics) {
   EXPECT_TRUE(wb.commands.IsEnabled(Command::Clear));
 }
 
+// Statistics rerun on data already in place (as after an EVA replacement) keep the
+// column as far as it was written when they fail. (A paste checks first and loads
+// nothing instead.)
 TEST_F(WorkbenchTest, InfiniteIntermediatesStopTheStatisticsWithoutInfinityShown) {
   std::vector<double> values = OneToTwenty();
   values[0] = -1.5e308;
   values[1] = 1.5e308;  // the gap between them and the squared deviations overflow
-  PasteValues(values);
+  wb.dataset.Data = values;
+  wb.dataset.SampleSize = static_cast<int>(values.size());
+  EXPECT_EQ(BasicStatistics(wb), StatisticsOutcome::Failed);
   EXPECT_FALSE(wb.stats.Available);
   for (int r = 0; r < kStatisticRowCount; ++r) {
     const std::string& text = Calculated(static_cast<Row>(r));
@@ -150,8 +155,19 @@ TEST_F(WorkbenchTest, InfiniteIntermediatesStopTheStatisticsWithoutInfinityShown
   }
   EXPECT_NE(Calculated(Row::Mean), "");  // written before the failure
   EXPECT_EQ(Calculated(Row::Variance), "");
-  // The paste ended at the failure: Paste is still available for another try.
-  EXPECT_TRUE(wb.commands.IsEnabled(Command::Paste));
+
+  // The same values pasted load nothing.
+  FakeHost h;
+  Workbench w(h);
+  StartUp(w);
+  std::string text;
+  for (double v : values) text += NumberText(v) + "\r\n";
+  h.clipboard = text;
+  Paste(w);
+  EXPECT_EQ(h.Texts(), std::vector<std::string>{"Sorry. Unexpected error"});
+  EXPECT_EQ(w.panel.Cell(ResultColumn::Calculated, Row::Mean).Text, "");
+  EXPECT_EQ(w.dataset.SampleSize, 0);
+  EXPECT_TRUE(w.commands.IsEnabled(Command::Paste));
 }
 
 TEST_F(WorkbenchTest, RealSamplesGiveFiniteStatisticsAndBinsThatHoldEveryValue) {

@@ -37,7 +37,6 @@ const StateRow kRows[] = {
      "vsbGrid Histogram KernelDensity EDF PDF CDF PPplot QQplot Bootstrap cmdUseExceedanceData cmdUsePeriodData"},
     {WindowState::TooFewValues, "cmdDataPaste cmdQuit Help cmdDataClear",
      "cmdBootstrap cmdEVA cmdRefresh Chart FunctionType Penalty Distribution History TimeSeries vsbGrid"},
-    {WindowState::PasteFailed, "vsbGrid", ""},
     {WindowState::Described, "Histogram KernelDensity EDF", ""},
     {WindowState::Loaded,
      "cmdBootstrap cmdEVA cmdDataClear cmdQuit Chart FunctionType Penalty Distribution History TimeSeries vsbGrid",

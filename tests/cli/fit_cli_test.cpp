@@ -35,6 +35,24 @@ std::string Number17(double v) {
   return buffer;
 }
 
+TEST(FitCli, ReadsFileThroughThePasteRules) {
+  std::string input = "value\tnote\n";
+  const std::string rivers = test::ReadSample("rivers");
+  input += rivers;
+  const CliRun plain = RunCli({"fit", "normal"}, rivers);
+  const CliRun copied = RunCli({"fit", "normal"}, input);
+  ASSERT_EQ(copied.status, 0) << copied.err;
+  EXPECT_TRUE(Contains(copied.out, "\"sample_size\":141"));
+  EXPECT_TRUE(Contains(copied.out, "{\"icon\":\"information\",\"text\":\"Only the first column was read.\"}"));
+  // The same fit as the plain column, once the message is set aside.
+  const std::string fitted = plain.out.substr(plain.out.find("\"sample_size\""));
+  EXPECT_EQ(copied.out.substr(copied.out.find("\"sample_size\"")), fitted);
+
+  const CliRun refused = RunCli({"fit", "normal"}, rivers + "NA\n");
+  EXPECT_TRUE(Contains(refused.out, "Line 142 holds no number: NA")) << refused.out;
+  EXPECT_FALSE(Contains(refused.out, "\"fitted\"")) << "nothing loaded, nothing fitted";
+}
+
 TEST(FitCli, PrintsWhatTheWindowShowsAfterTheSameClicks) {
   const CliRun run = RunCli({"fit", "lognormal", "--penalty", "ks", SamplePath("rivers")});
   ASSERT_EQ(run.status, 0) << run.err;

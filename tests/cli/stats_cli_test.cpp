@@ -62,6 +62,31 @@ TEST(StatsCli, RefusedInputIsReportedAsAMessageNotAnError) {
   EXPECT_TRUE(Contains(few.out, "statitical analysis"));
 }
 
+// FILE is read as the window reads the clipboard: a spreadsheet copy with a heading and
+// a second column gives the first column and says so; a text it cannot read loads nothing.
+TEST(StatsCli, ReadsASpreadsheetCopyAsPasteDoes) {
+  std::string input = "Flow (m3/s)\tYear\r\n";
+  for (int i = 1; i <= 20; ++i) input += std::to_string(i) + "\t" + std::to_string(1980 + i) + "\r\n\r\n";
+  const CliRun run = RunCli({"stats"}, input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, "\"messages\":[{\"icon\":\"information\",\"text\":\"Only the first column was read.\"}"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "\"sample_size\":20"));
+  EXPECT_TRUE(Contains(run.out, "\"mean\":\"10.5\""));
+  EXPECT_TRUE(Contains(run.out, "\"lower_bound\":\"1\""));
+
+  const CliRun comma = RunCli({"stats"}, "Flow\n61,9\n");
+  EXPECT_TRUE(Contains(comma.out, "{\"icon\":\"error\",\"text\":\"Line 2 reads 61,9: use a point as the decimal separator "
+                                  "and no thousands separators\"}"))
+      << comma.out;
+  EXPECT_TRUE(Contains(comma.out, "\"sample_size\":0"));
+}
+
+TEST(StatsCli, AQuotedLineThatIsNotUtf8StaysValidJson) {
+  const CliRun run = RunCli({"stats"}, "1\n\xff\xc3(x\xe2\x82\xac\n");
+  EXPECT_TRUE(Contains(run.out, "\"text\":\"Line 2 holds no number: \\ufffd\\ufffd(x\xe2\x82\xac\"")) << run.out;
+}
+
 TEST(StatsCli, UsageErrorsExitWithTwo) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{}, {"nonsense"}, {"stats", "--bogus"}, {"stats", "a", "b"},

@@ -57,49 +57,120 @@ TEST(LeadingNumber, NulBytesEndTheNumber) {
   EXPECT_EQ(ReadLeadingNumber(text).Value, 42);
 }
 
+TEST(LeadingNumber, TellsWhetherANumberWasFoundAndWhereItEnds) {
+  struct Case {
+    const char* text;
+    bool found;
+    std::size_t end;
+  };
+  for (const Case& c : {Case{"12 kg", true, 2}, Case{"1 000", true, 5}, Case{"  -3.5e2x", true, 8},
+                        Case{"61,9", true, 2}, Case{"1e", true, 2}, Case{"0", true, 1}, Case{"abc", false, 0},
+                        Case{"", false, 0}, Case{" - ", false, 0}, Case{".", false, 0}, Case{"-.5 ", true, 3}}) {
+    const NumberReading r = ReadLeadingNumber(c.text);
+    EXPECT_EQ(r.Found, c.found) << '"' << c.text << '"';
+    EXPECT_EQ(r.End, c.end) << '"' << c.text << '"';
+  }
+}
+
 TEST(ReadColumn, EveryLineBreakConventionEndsALine) {
-  for (const char* text : {"1\r\n2\r\n3\r\n", "1\n2\n3\n", "1\r2\r3\r", "1\r\n2\n3\r"}) {
+  for (const char* text : {"1\r\n2\r\n3\r\n", "1\n2\n3\n", "1\r2\r3\r", "1\r\n2\n3\r", "1\n2\n3"}) {
     const ColumnReading r = ReadColumn(text);
-    ASSERT_EQ(r.Values.size(), 3u) << text;
-    EXPECT_EQ(r.Values[2], 3);
+    EXPECT_EQ(r.Refusal, ColumnRefusal::None) << text;
+    EXPECT_EQ(r.Values, (std::vector<double>{1, 2, 3})) << text;
   }
 }
 
 TEST(ReadColumn, AFinalLineWithoutBreakIsReadWhenItHoldsSomething) {
   EXPECT_EQ(ReadColumn("5\r\n7").Values, (std::vector<double>{5, 7}));
   EXPECT_EQ(ReadColumn("5\r\n \t ").Values, (std::vector<double>{5}));
-  EXPECT_EQ(ReadColumn("5\r\nkg").Values, (std::vector<double>{5, 0}));
+  const ColumnReading kg = ReadColumn("5\r\nkg");
+  EXPECT_EQ(kg.Refusal, ColumnRefusal::NoNumber);
+  EXPECT_EQ(kg.Line, 2);
+  EXPECT_EQ(kg.Quoted, "kg");
 }
 
-TEST(ReadColumn, NoLineAtAllIsNoData) {
-  EXPECT_TRUE(ReadColumn("").NoData);
-  EXPECT_TRUE(ReadColumn("   \t").NoData);
-  const ColumnReading one_empty_line = ReadColumn("\n");
-  EXPECT_FALSE(one_empty_line.NoData);
-  EXPECT_EQ(one_empty_line.Values, (std::vector<double>{0}));
+TEST(ReadColumn, TextWithoutAValueIsNoData) {
+  for (const char* text : {"", "   \t", "\n", "\r\n\r\n \r\n", "Flow (m3/s)\r\n", "\r\nheading\r\n\t\r\n"}) {
+    const ColumnReading r = ReadColumn(text);
+    EXPECT_EQ(r.Refusal, ColumnRefusal::NoData) << '"' << text << '"';
+    EXPECT_TRUE(r.Values.empty());
+  }
 }
 
-TEST(ReadColumn, BlankLinesInTheMiddleAreZeros) {
-  EXPECT_EQ(ReadColumn("1\r\n\r\n3\r\n").Values, (std::vector<double>{1, 0, 3}));
+TEST(ReadColumn, LineNumbersCountEveryLineBlankOnesIncluded) {
+  const ColumnReading r = ReadColumn("Flow\r\n\r\n1\n\r2\r\n  NA  \r\n3\r\n");
+  EXPECT_EQ(r.Refusal, ColumnRefusal::NoNumber);
+  EXPECT_EQ(r.Line, 6);  // Flow, blank, 1, blank (LF then CR), 2, NA
+  EXPECT_EQ(r.Quoted, "NA");
+  EXPECT_TRUE(r.Values.empty()) << "a refusal keeps no values";
 }
 
-TEST(ReadColumn, ScansAtMostTenThousandAndOneLines) {
+TEST(ReadColumn, RefusalsQuoteFortyCharactersWithoutCuttingACharacter) {
+  const std::string accented = "\xc3\xa9";  // one character, two bytes
+  std::string long_text;
+  for (int i = 0; i < 50; ++i) long_text += accented;
+  const ColumnReading no_number = ReadColumn("1\r\n\t " + long_text + " \t\r\n");
+  ASSERT_EQ(no_number.Refusal, ColumnRefusal::NoNumber);
+  EXPECT_EQ(no_number.Quoted.size(), 80u);
+  EXPECT_EQ(no_number.Quoted, long_text.substr(0, 80));
+
+  const ColumnReading comma = ReadColumn("1\r\n  1,234567890123456789012345678901234567890123 m\t5\r\n");
+  ASSERT_EQ(comma.Refusal, ColumnRefusal::DecimalComma);
+  EXPECT_EQ(comma.Line, 2);
+  EXPECT_EQ(comma.Quoted, "1,23456789012345678901234567890123456789");
+}
+
+TEST(ReadColumn, ACommaRefusesOnlyBetweenANumberAndADigit) {
+  struct Case {
+    const char* text;
+    ColumnRefusal refusal;
+    double value;
+  };
+  for (const Case& c : {Case{"61,9", ColumnRefusal::DecimalComma, 0}, Case{"1 , 5", ColumnRefusal::DecimalComma, 0},
+                        Case{"1.5,3", ColumnRefusal::DecimalComma, 0}, Case{"2e3,1", ColumnRefusal::DecimalComma, 0},
+                        Case{"5,", ColumnRefusal::None, 5}, Case{"5, kg", ColumnRefusal::None, 5},
+                        Case{"5 kg, 3", ColumnRefusal::None, 5}, Case{"5\t,3", ColumnRefusal::None, 5}}) {
+    const ColumnReading r = ReadColumn(std::string("1\n") + c.text + "\n");
+    EXPECT_EQ(r.Refusal, c.refusal) << c.text;
+    if (c.refusal == ColumnRefusal::None) {
+      EXPECT_EQ(r.Values, (std::vector<double>{1, c.value})) << c.text;
+    }
+  }
+}
+
+TEST(ReadColumn, TextAfterATabMarksSeveralColumns) {
+  struct Case {
+    const char* text;
+    bool several;
+    std::vector<double> values;
+  };
+  for (const Case& c : {Case{"1\t2\n3\n", true, {1, 3}}, Case{"1\t\t \n3\t\n", false, {1, 3}},
+                        Case{"\t5\n6\n", true, {5, 6}}, Case{"a\tb\n1\n", true, {1}},
+                        Case{" 7 \n8\n", false, {7, 8}}}) {
+    const ColumnReading r = ReadColumn(c.text);
+    EXPECT_EQ(r.SeveralColumns, c.several) << c.text;
+    EXPECT_EQ(r.Values, c.values) << c.text;
+  }
+}
+
+TEST(ReadColumn, ScansAtMostTenThousandAndOneValues) {
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "1e400\r\n";
-  text.replace(0, 7, "5\r\n\r\n");  // line 1 "5", line 2 empty: shifts everything by one line
-  ColumnReading r = ReadColumn(text);
-  EXPECT_EQ(r.Values.size(), static_cast<std::size_t>(kLinesScanned));
-  EXPECT_EQ(r.TooLargeLine, 3);
+  text.replace(0, 7, "5\r\n\r\n");  // line 1 "5", line 2 empty: the first too large is line 3
+  const ColumnReading r = ReadColumn(text);
+  EXPECT_EQ(r.Refusal, ColumnRefusal::TooLarge);
+  EXPECT_EQ(r.Line, 3);
 
   std::string big;
   for (int i = 0; i < 10000; ++i) big += "2\r\n";
   big += "1e400\r\n";
-  EXPECT_EQ(ReadColumn(big).TooLargeLine, 10001);
-  big += "1e400\r\n";
+  EXPECT_EQ(ReadColumn(big).Line, 10001);
   std::string clean;
-  for (int i = 0; i < 10001; ++i) clean += "2\r\n";
-  clean += "1e400\r\n";  // line 10002 is never read
-  EXPECT_EQ(ReadColumn(clean).TooLargeLine, 0);
+  for (int i = 0; i < 10001; ++i) clean += "2\r\n\r\n";  // blank lines do not count as values
+  clean += "1e400\r\nNA\r\n";  // never read
+  const ColumnReading full = ReadColumn(clean);
+  EXPECT_EQ(full.Refusal, ColumnRefusal::None);
+  EXPECT_EQ(full.Values.size(), static_cast<std::size_t>(kLinesScanned));
 }
 
 }  // namespace

@@ -129,7 +129,12 @@ void Sweep(const std::vector<Sample>& samples) {
     StartUp(wb);
     host.clipboard = sample.text;
     Paste(wb);
-    ASSERT_GE(wb.dataset.SampleSize, 20) << sample.name;
+    // Values whose statistics overflow load nothing; the fits must then do nothing too.
+    if (wb.dataset.SampleSize == 0) {
+      EXPECT_EQ(host.Texts(), std::vector<std::string>{"Sorry. Unexpected error"}) << sample.name;
+    } else {
+      ASSERT_GE(wb.dataset.SampleSize, 20) << sample.name;
+    }
     for (const Choice& choice : kChoices) {
       ChooseFunction(wb, choice.function);
       if (choice.function == FitFunction::CDF) ChoosePenalty(wb, choice.penalty);

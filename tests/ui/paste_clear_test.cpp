@@ -175,7 +175,7 @@ TEST_F(PasteTest, GridShowsPastedTextAndColoursOfTheValues) {
   EXPECT_EQ(GridBox(1)->text().toStdString(), NumberText(-2.5e-7));
   EXPECT_EQ(GridBox(2)->text().toStdString(), NumberText(1e20));
   EXPECT_EQ(GridBox(3)->text(), "12");
-  EXPECT_EQ(GridBox(4)->text(), "0") << "a blank line is a value of 0";
+  EXPECT_EQ(GridBox(4)->text(), "7") << "an empty cell is skipped";
 
   // Highlighted values show cyan where they are in view.
   Model().dataset.GridColours[5] = GridColour::Cyan;

@@ -60,16 +60,15 @@ class RandomHost : public FakeHost {
   std::function<void()> during;
 };
 
-// What the user has done to the data, as the user knows it from the messages. Failed:
-// the statistics of the pasted values overflowed, the paste ended there.
-enum class DataState { Empty, TooFew, Loaded, Failed };
+// What the user has done to the data, as the user knows it from the messages. A paste
+// that is refused, or whose statistics fail, leaves the state it found.
+enum class DataState { Empty, TooFew, Loaded };
 
 const char* StateName(DataState state) {
   switch (state) {
     case DataState::Empty: return "Empty";
     case DataState::TooFew: return "TooFew";
     case DataState::Loaded: return "Loaded";
-    case DataState::Failed: return "Failed";
   }
   return "?";
 }
@@ -92,13 +91,15 @@ class TextMaker {
   // A clipboard text and a short name of its kind.
   std::pair<std::string, std::string> Make() {
     const int pick = Int(0, 99);
-    if (pick < 44) return {Sample(Int(20, 40)), "sample"};
+    if (pick < 40) return {Sample(Int(20, 40)), "sample"};
     // Enough values for the EVA frame to open.
-    if (pick < 55) return {Sample(Int(51, 90)), "large sample"};
-    if (pick < 60) return {Pick<std::string>({"", "   ", "\t", "12"}), "no lines"};
-    if (pick < 68) return {Sample(Int(1, 19)), "too few"};
-    if (pick < 73) return {TooLarge(), "too large"};
-    if (pick < 78) return {Identical(), "identical"};
+    if (pick < 51) return {Sample(Int(51, 90)), "large sample"};
+    if (pick < 57) return {SpreadsheetCopy(), "spreadsheet copy"};
+    if (pick < 60) return {DecimalCommas(), "decimal commas"};
+    if (pick < 63) return {Pick<std::string>({"", "   ", "\t", "12", "\r\n\r\n", "Flow\r\n"}), "no lines"};
+    if (pick < 69) return {Sample(Int(1, 19)), "too few"};
+    if (pick < 74) return {TooLarge(), "too large"};
+    if (pick < 79) return {Identical(), "identical"};
     if (pick < 86) return {RandomBytes(), "random bytes"};
     if (pick < 93) return {JunkLines(), "junk lines"};
     return {Extreme(), "extreme magnitudes"};
@@ -159,6 +160,38 @@ class TextMaker {
         default: x = 1.0e-8 * (1.0 + Uniform(0.0, 1.0)); break;
       }
       lines.push_back(Format(x));
+    }
+    return Join(lines);
+  }
+
+  // A column as a spreadsheet copies it: sometimes a heading, empty cells, more columns
+  // (on every line or a few), and now and then a cell that holds no number.
+  std::string SpreadsheetCopy() {
+    const int n = Int(15, 40);
+    const int columns = Pick<int>({1, 2, 2, 3});
+    const bool ragged = Int(0, 2) == 0;
+    std::vector<std::string> lines;
+    if (Int(0, 1) == 0) lines.push_back(Pick<std::string>({"Flow (m3/s)", "value\tyear", "x\ty\tz", "\tB"}));
+    for (int i = 0; i < n; ++i) {
+      std::string line = Format(10.0 + 3.0 * Normal());
+      for (int c = 1; c < columns; ++c) {
+        if (!ragged || Int(0, 4) == 0) line += "\t" + Pick<std::string>({"1998", "a", "", " 4.5"});
+      }
+      if (Int(0, 9) == 0) lines.push_back(Pick<std::string>({"", " \t ", "\t"}));  // an empty cell
+      if (Int(0, 29) == 0) line = Pick<std::string>({"NA", "-", "n/a\t3", "#DIV/0!"});
+      lines.push_back(line);
+    }
+    return Join(lines);
+  }
+
+  // Values written with a decimal comma or a thousands separator, among plain ones.
+  std::string DecimalCommas() {
+    const int n = Int(20, 30);
+    std::vector<std::string> lines;
+    for (int i = 0; i < n; ++i) {
+      std::string line = Format(100.0 + 30.0 * Normal());
+      if (Int(0, 4) == 0) line = Pick<std::string>({"61,9", "1,234", "1 234,5", "-0,25", "3,5 kg"});
+      lines.push_back(line);
     }
     return Join(lines);
   }
@@ -604,24 +637,39 @@ class RandomSession {
     m_host.clipboard = text;
     Button("cmdDataPaste")->click();
 
-    // A refused text stays on the clipboard; statistics that overflow end the paste
-    // after the text was read. Either way the window's state stays as it was.
+    // A refused text, and one whose statistics fail, loads nothing: the window's state
+    // stays as it was and the text stays on the clipboard.
     bool refused = false;
-    bool failed = false;
     bool tooFew = false;
-    m_identical = false;
-    for (const RecordedMessage& m : m_host.messages) {
-      if (m.Text == "No data on clipboard" || m.Text.rfind("Value too large on line ", 0) == 0) refused = true;
-      if (m.Text == "Sorry. Unexpected error") failed = true;
-      if (m.Text.rfind("Sample size far too small", 0) == 0) tooFew = true;
-      if (m.Text == "All values identical!") m_identical = true;
+    bool identical = false;
+    for (std::size_t i = 0; i < m_host.messages.size(); ++i) {
+      const std::string& t = m_host.messages[i].Text;
+      std::string refusal;
+      if (t == "No data on clipboard") refusal = "paste refused: no data";
+      if (t.rfind("Value too large on line ", 0) == 0) refusal = "paste refused: too large";
+      if (t.rfind("Line ", 0) == 0 && t.find(" holds no number: ") != std::string::npos) refusal = "paste refused: no number";
+      if (t.rfind("Line ", 0) == 0 &&
+          t.find(": use a point as the decimal separator and no thousands separators") != std::string::npos) {
+        refusal = "paste refused: comma";
+      }
+      if (t == "Sorry. Unexpected error") refusal = "paste failed";
+      if (!refusal.empty()) {
+        refused = true;
+        ++m_counts[refusal];
+        if (m_host.messages[i].Icon != RecordedMessage::Kind::Error) Fail("\"" + t + "\" without the error icon");
+        if (i + 1 != m_host.messages.size()) Fail("a message after the refusal \"" + t + "\"");
+      }
+      if (t == "Only the first column was read.") {
+        ++m_counts["paste several columns"];
+        if (i != 0) Fail("\"Only the first column was read.\" is not the first message");
+      }
+      if (t.rfind("Sample size far too small", 0) == 0) tooFew = true;
+      if (t == "All values identical!") identical = true;
     }
-    if (failed) {
-      ++m_counts["paste failed"];
-      m_state = DataState::Failed;  // Clear keeps the state it had
-    } else if (!refused) {
+    if (!refused) {
       m_state = tooFew ? DataState::TooFew : DataState::Loaded;
       m_clearEnabled = true;
+      m_identical = identical;
     }
     if (refused && m_host.clipboard != text) Fail("a refused paste emptied the clipboard");
     if (!refused && !m_host.clipboard.empty()) Fail("the paste left the clipboard full");
@@ -1133,7 +1181,7 @@ class RandomSession {
 
     // The state table.
     const bool loaded = m_state == DataState::Loaded;
-    const bool gridShown = loaded || m_state == DataState::Failed;
+    const bool gridShown = loaded;
     ExpectEnabled("cmdDataPaste", !loaded);
     // Loaded: never left busy after a command returns; otherwise nothing to work on.
     for (const char* name : {"cmdBootstrap", "cmdEVA", "Chart", "FunctionType", "Penalty", "Distribution", "History",
@@ -1240,12 +1288,6 @@ class RandomSession {
   void CheckPanel(bool loaded) {
     const std::string mean = static_cast<QLineEdit*>(Widget("txtMean"))->text().toStdString();
     const std::string size = static_cast<QLineEdit*>(Widget("txtSampleSize"))->text().toStdString();
-    if (m_state == DataState::Failed) {
-      // What was computed before the failure stays; it never shows an infinity.
-      Expect(size == std::to_string(Model().dataset.SampleSize), "txtSampleSize differs from the sample size");
-      Expect(!Model().stats.Available, "statistics available after they failed");
-      return;
-    }
     if (!loaded) {
       Expect(mean.empty() && size.empty(), "the calculated column is filled without data");
       return;
@@ -1262,12 +1304,6 @@ class RandomSession {
   void CheckHistory(bool loaded) {
     const History& h = Model().history;
     QWidget* window = HistoryWindow();
-    if (m_state == DataState::Failed) {
-      // The statistics created the window (hidden) with row 0 before they failed.
-      Expect(window == nullptr || !window->isVisible(), "a history window shows after failed statistics");
-      Expect(h.Rows.empty(), "stored fits after failed statistics");
-      return;
-    }
     if (!loaded) {
       Expect(window == nullptr, "a history window exists without data");
       Expect(!h.Exists && h.Rows.empty(), "the history outlived the data");
@@ -1328,9 +1364,8 @@ class RandomSession {
 };
 
 // Found by the random run: a paste whose statistics overflow (values near 1e200) ended
-// without a word, and a too-small paste after it still showed the failed statistics.
-// The paste still ends at the failure, keeping what was computed, but now says so.
-TEST(RandomActionsFound, PasteWhoseStatisticsOverflowSaysSo) {
+// without a word, and later half-loaded the window. Now it says so and loads nothing.
+TEST(RandomActionsFound, PasteWhoseStatisticsOverflowLoadsNothing) {
   RandomHost host;
   ui::StatisticsWindow window(&host);
   window.show();
@@ -1342,18 +1377,13 @@ TEST(RandomActionsFound, PasteWhoseStatisticsOverflowSaysSo) {
   ASSERT_EQ(host.Texts(), std::vector<std::string>{"Sorry. Unexpected error"});
   EXPECT_EQ(host.messages[0].Icon, RecordedMessage::Kind::Error);
   EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->isEnabled()) << "another try";
+  EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdDataClear"))->isEnabled()) << "still Empty";
   EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("Distribution"))->isEnabled());
   EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("History"))->isEnabled());
-  EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtGrid0"))->text().toStdString(), NumberText(1e200));
-  EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtMean"))->text().toStdString(), NumberText(-1e200));
-  EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtStdDev"))->text().isEmpty()) << "its square overflowed";
-
-  // A too-small paste then shows nothing, not the failed statistics either.
-  host.clipboard = "1\r\n2\r\n";
-  window.findChild<QPushButton*>(QStringLiteral("cmdDataPaste"))->click();
   EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtGrid0"))->text().isEmpty());
   EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtMean"))->text().isEmpty());
   EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtSampleSize"))->text().isEmpty());
+  EXPECT_EQ(host.clipboard, text);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("StatisticsHistory")), nullptr);
 
@@ -1395,9 +1425,10 @@ TEST(RandomActions, MainWindowKeepsItsStateRulesUnderSeededRandomUse) {
       EXPECT_GE(totals["fit " + std::string(info.MenuItem)], 3) << info.MenuItem;
     }
     for (const char* kind : {"history tick", "history cmdDelete", "history cmdClose", "history now full", "history full",
-                             "during fit", "clear yes", "paste", "paste failed", "fit refused", "Quit, Yes",
-                             "Quit, Yes, during a normal fit", "cmdExceedanceHighlight", "cmdPeriodHighlight",
-                             "eva replace", "EVA Restore"}) {
+                             "during fit", "clear yes", "paste", "paste failed", "paste refused: no data",
+                             "paste refused: too large", "paste refused: no number", "paste refused: comma",
+                             "paste several columns", "fit refused", "Quit, Yes", "Quit, Yes, during a normal fit",
+                             "cmdExceedanceHighlight", "cmdPeriodHighlight", "eva replace", "EVA Restore"}) {
       EXPECT_GT(totals[kind], 0) << kind;
     }
   }
