@@ -7,8 +7,10 @@
 
 #include "app/bootstrap_command.h"
 #include "app/chart_commands.h"
+#include "app/fitted_distribution.h"
 #include "app/workbench.h"
 #include "bootstrap/ellipse.h"
+#include "bootstrap/feasible_region.h"
 #include "charts/bootstrap_charts.h"
 #include "stats/number_reading.h"
 #include "stats/numerical_failure.h"
@@ -93,6 +95,30 @@ void CentilesChart(Workbench& wb) {
   axes.Centile1AxisMin = chart.Y.Low;
   axes.Centile1AxisMax = chart.Y.High;
   DrawScatterChart(wb.charts[CanvasId::Centiles].Drawing, chart, ScatterOrder::PointsFirst);
+}
+
+void KurtSkewChart(Workbench& wb) {
+  if (!RunAvailable(wb)) return;
+  ShowChart(wb, CanvasId::KurtSkew);
+  const BootstrapTrials& trials = wb.bootstrap.Trials;
+  ScatterChart chart;
+  chart.Horizontal = Axis(wb, StatisticRow::Skewness, trials.BootSkewness);
+  chart.Vertical = Axis(wb, StatisticRow::Kurtosis, trials.BootKurtosis);
+  Prepare(wb, chart);
+  BootstrapAxes& axes = wb.charts.Bootstrap;
+  axes.SkewnessAxisMin = chart.X.Low;
+  axes.SkewnessAxisMax = chart.X.High;
+  axes.KurtosisAxisMin = chart.Y.Low;
+  axes.KurtosisAxisMax = chart.Y.High;
+
+  std::optional<FeasibleRegion> region;
+  const std::optional<DistributionId> fitted = CheckedDistribution(wb);
+  if (fitted && chart.Horizontal.Fitted && chart.Vertical.Fitted) {
+    const int box = SweptParameterBox(*fitted);
+    const double shape = box > 0 ? BoxNumber(wb.panel.Parameters[static_cast<std::size_t>(box - 1)].Text) : 0.0;
+    region = ComputeFeasibleRegion(*fitted, shape, &wb.host);
+  }
+  DrawKurtSkewChart(wb.charts[CanvasId::KurtSkew].Drawing, chart, region ? &*region : nullptr);
 }
 
 }  // namespace kalvemir

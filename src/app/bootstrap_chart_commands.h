@@ -14,4 +14,8 @@ struct Workbench;
 void VarMeanChart(Workbench& wb);
 void CentilesChart(Workbench& wb);
 
+// Kurtosis against skewness, drawn the same way on whole twips, and with the fitted marker
+// the feasible region of the checked distribution, its shape read from its parameter box.
+void KurtSkewChart(Workbench& wb);
+
 }  // namespace kalvemir

@@ -91,4 +91,58 @@ void DrawScatterChart(Canvas& canvas, const ScatterChart& chart, ScatterOrder or
   }
 }
 
+void DrawFeasibleRegion(Canvas& canvas, const ScatterMap& map, const FeasibleRegion& region, CanvasPoint fitted) {
+  const auto in_range = [&](const ShapePoint& p) { return map.InRange(p.Skewness, p.Kurtosis); };
+  const auto mapped = [&](const ShapePoint& p) { return map(p.Skewness, p.Kurtosis); };
+  switch (region.Kind) {
+    case FeasibleRegionKind::None: return;
+    case FeasibleRegionKind::Segment:
+      if (!region.Paths.empty() && region.Paths.front().Points.size() == 2) {
+        canvas.Line(mapped(region.Paths.front().Points[0]), mapped(region.Paths.front().Points[1]), kFittedColour);
+      }
+      return;
+    case FeasibleRegionKind::Sweeps: {
+      CanvasPoint pen = fitted;
+      for (const FeasiblePath& path : region.Paths) {
+        pen = fitted;
+        for (const ShapePoint& p : path.Points) {
+          if (!in_range(p)) continue;
+          const CanvasPoint to = mapped(p);
+          canvas.Line(pen, to, kFittedColour);
+          pen = to;
+        }
+      }
+      if (region.Limit && in_range(*region.Limit)) canvas.Line(pen, mapped(*region.Limit), kFittedColour);
+      return;
+    }
+    case FeasibleRegionKind::Contours:
+      for (const FeasiblePath& path : region.Paths) {
+        std::optional<CanvasPoint> pen;
+        for (const ShapePoint& p : path.Points) {
+          if (!in_range(p)) continue;
+          const CanvasPoint to = mapped(p);
+          if (pen) canvas.Line(*pen, to, kFittedColour);
+          pen = to;
+        }
+      }
+      return;
+  }
+}
+
+void DrawKurtSkewChart(Canvas& canvas, const ScatterChart& chart, const FeasibleRegion* region) {
+  ClearScatterChart(canvas);
+  const ScatterMap map(chart.X, chart.Y, canvas.Width(), canvas.Height(), true);
+  if (!map.Usable()) return;
+  const ScatterAxisData& h = chart.Horizontal;
+  const ScatterAxisData& v = chart.Vertical;
+  PlaceMarker(canvas, 0, map(h.Calculated, v.Calculated));
+  if (h.Fitted && v.Fitted) {
+    const CanvasPoint fitted = map(*h.Fitted, *v.Fitted);
+    PlaceMarker(canvas, 1, fitted);
+    if (region != nullptr) DrawFeasibleRegion(canvas, map, *region, fitted);
+  }
+  DrawTrialPoints(canvas, map, h.Trials, v.Trials);
+  if (chart.Ellipse) DrawEllipse(canvas, map, *chart.Ellipse);
+}
+
 }  // namespace kalvemir

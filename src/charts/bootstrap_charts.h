@@ -5,6 +5,7 @@
 #include <span>
 
 #include "bootstrap/ellipse.h"
+#include "bootstrap/feasible_region.h"
 #include "charts/canvas.h"
 
 namespace kalvemir {
@@ -81,5 +82,19 @@ enum class ScatterOrder {
 // the fitted marker when both axes have a fitted value, the trial points and the
 // ellipse. Ranges without a positive span draw nothing more.
 void DrawScatterChart(Canvas& canvas, const ScatterChart& chart, ScatterOrder order);
+
+// The feasible region in red, on whole twips. Sweeps start from `fitted` (the fitted
+// marker's position) and draw to each point in range; the pen stays where it is past a
+// point out of range, so a curve that leaves the chart and comes back is joined by a
+// chord. After the sweeps, a line from the pen to the region's limit when that is in
+// range. Contours start with the pen lifted. The triangular segment is drawn without the
+// range test (the canvas clips it).
+void DrawFeasibleRegion(Canvas& canvas, const ScatterMap& map, const FeasibleRegion& region, CanvasPoint fitted);
+
+// The kurtosis-vs-skewness chart (skewness across, kurtosis up), mapped to whole twips:
+// clears the canvas and hides the markers, then the calculated marker; when both fitted
+// values exist, the fitted marker and `region` (may be null: nothing more); the trial
+// points; the ellipse. Ranges without a positive span draw nothing more.
+void DrawKurtSkewChart(Canvas& canvas, const ScatterChart& chart, const FeasibleRegion* region);
 
 }  // namespace kalvemir

@@ -35,7 +35,7 @@ struct Kind {
   bool NeedsBootstrap = false;
 };
 
-constexpr std::array<Kind, 11> kKinds{{
+constexpr std::array<Kind, 12> kKinds{{
     {"histogram", Command::Histogram, CanvasId::Histogram, false, &HistogramChart},
     {"kernel", Command::KernelDensity, CanvasId::Histogram, false, &KernelDensityChart},
     {"pdf", Command::PDF, CanvasId::Histogram, true, &PdfChart},
@@ -47,6 +47,7 @@ constexpr std::array<Kind, 11> kKinds{{
     {"qq-centiles", Command::QQcentiles, CanvasId::QQplot, true, &QQcentilesChart},
     {"var-mean", Command::VarMean, CanvasId::VarMean, false, &VarMeanChart, true},
     {"centiles", Command::Centiles, CanvasId::Centiles, false, &CentilesChart, true},
+    {"kurt-skew", Command::KurtSkew, CanvasId::KurtSkew, false, &KurtSkewChart, true},
 }};
 
 // The menu that holds each item: a click reaches the item only when it is enabled too.

@@ -186,7 +186,7 @@ void StatisticsWindow::BuildMenus() {
   QMenu* bootstrap = AddSubmenu(chart, Command::BootstrapCharts, tr("bootstrap"));
   chartItem(bootstrap, Command::VarMean, tr("variance vs mean"), &VarMeanChart);
   chartItem(bootstrap, Command::Centiles, tr("1st vs 99th centile"), &CentilesChart);
-  chartItem(bootstrap, Command::KurtSkew, tr("kurtosis vs skewness"), nullptr);
+  chartItem(bootstrap, Command::KurtSkew, tr("kurtosis vs skewness"), &KurtSkewChart);
 
   QMenu* function = AddSubmenu(bar, Command::FunctionType, tr("Function"));
   auto functionItem = [this](QMenu* menu, Command command, const QString& caption, FitFunction choice) {
