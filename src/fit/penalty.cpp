@@ -9,12 +9,14 @@
 
 #include <cmath>
 
+#include "distributions/inversion_starts.h"
 #include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {
 
 double QuantileSquares(DistributionContext& ctx, DistributionFunction qf, double* p, const PenaltySample& s) {
+  const ShareInversionStarts starts(ctx);
   double sum = 0.0;
   for (int i = 1; i < s.Count; ++i) {
     const double d = s.SortedData[i - 1] - qf(ctx, s.EmpiricalCdf[i], p);

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <thread>
 
+#include "distributions/inversion_starts.h"
 #include "distributions/message_sink.h"
 #include "stats/numerical_failure.h"
 
@@ -37,6 +38,8 @@ int LastIndex(PenaltyMeasure measure, int n) { return QuantileSide(measure) ? n 
 // every value was computed. Throws the first numerical failure.
 int FillValues(DistributionContext& ctx, DistributionFunction fn, double* p, const PenaltySample& s,
                bool quantile_side, int first, int last, double* values) {
+  std::optional<ShareInversionStarts> starts;
+  if (quantile_side) starts.emplace(ctx);
   for (int i = first; i <= last; ++i) {
     if (quantile_side) {
       values[i - 1] = fn(ctx, s.EmpiricalCdf[i], p);
