@@ -17,3 +17,11 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEMIR_S
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure
+
+echo "== threaded code under ThreadSanitizer =="
+# The penalty evaluator and the bootstrap run work on a second thread.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEMIR_TSAN=ON -DKALVEMIR_BUILD_UI=OFF \
+  -DKALVEMIR_BUILD_BENCH=OFF
+cmake --build build/tsan -j"$jobs" --target fit_tests bootstrap_tests
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/fit_tests
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/bootstrap_tests
