@@ -6,6 +6,7 @@
 
 #include "stats/numerical_failure.h"
 #include "stats/rounding.h"
+#include "stats/sort_values.h"
 
 namespace kalvemir {
 namespace {
@@ -184,7 +185,7 @@ void ComputeDescriptiveStatistics(std::span<const double> values, DescriptiveSta
                                   StatisticsStage last) {
   Reset(out);
   out.SortedData.assign(values.begin(), values.end());
-  std::sort(out.SortedData.begin(), out.SortedData.end());
+  SortValues(out.SortedData);
   ComputeFromSorted(values, out, last);
 }
 

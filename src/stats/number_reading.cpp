@@ -2,6 +2,7 @@
 #include "stats/number_reading.h"
 
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 namespace kalvemir {
@@ -40,6 +41,14 @@ constexpr int kMaxDigits = 800;
 // underflows anyway, and the number text stays short.
 constexpr long kExponentCap = 100000;
 
+// Up to this many significant digits the mantissa is an integer below 2^53, exact in a
+// double, and so are the powers of ten up to 10^22.
+constexpr int kExactDigits = 15;
+constexpr int kExactPowers = 22;
+constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Writes the decimal digits of a non-negative `value` at `out`; returns the end.
 char* WriteInteger(long value, char* out) {
   char digits[24];
@@ -60,12 +69,15 @@ NumberReading ReadLeadingNumber(std::string_view text) {
   // (so no locale can misread it).
   char number[kMaxDigits + 32];
   char* out = number;
+  bool minus = false;
   if (in.Peek() == '+' || in.Peek() == '-') {
-    if (in.Peek() == '-') *out++ = '-';
+    minus = in.Peek() == '-';
+    if (minus) *out++ = '-';
     in.Take();
   }
   char* const mantissa = out;
   int kept = 0;
+  std::uint64_t digits = 0;  // the kept digits as an integer while there are few of them
   long dropped_integer_digits = 0;
   long fraction_digits = 0;
   bool seen_point = false;
@@ -75,7 +87,10 @@ NumberReading ReadLeadingNumber(std::string_view text) {
     if (Digit(c)) {
       seen_digit = true;
       if (kept < kMaxDigits) {
-        if (!(kept == 0 && c == '0')) mantissa[kept++] = c;  // drop leading zeros
+        if (!(kept == 0 && c == '0')) {  // drop leading zeros
+          mantissa[kept++] = c;
+          if (kept <= kExactDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
         if (seen_point) ++fraction_digits;  // zeros after the point shift the scale too
       } else if (!seen_point) {
         ++dropped_integer_digits;
@@ -109,6 +124,15 @@ NumberReading ReadLeadingNumber(std::string_view text) {
   reading.End = in.End();
   if (kept == 0) return reading;  // all zeros: the value is 0 whatever the exponent
   exponent += dropped_integer_digits - fraction_digits;
+
+  if (kept <= kExactDigits && exponent >= -kExactPowers && exponent <= kExactPowers) {
+    // Digits and power of ten are both exact doubles: one multiplication or division
+    // rounds once, to the same nearest double the full conversion finds.
+    const double m = minus ? -static_cast<double>(digits) : static_cast<double>(digits);
+    const double power = kPowersOfTen[exponent < 0 ? -exponent : exponent];
+    reading.Value = exponent < 0 ? m / power : m * power;
+    return reading;
+  }
 
   out = mantissa + kept;
   *out++ = 'e';

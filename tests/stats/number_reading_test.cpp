@@ -1,6 +1,10 @@
 // The lenient leading-number rule and the column reader.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "stats/column_text.h"
@@ -171,6 +175,40 @@ TEST(ReadColumn, ScansAtMostTenThousandAndOneValues) {
   const ColumnReading full = ReadColumn(clean);
   EXPECT_EQ(full.Refusal, ColumnRefusal::None);
   EXPECT_EQ(full.Values.size(), static_cast<std::size_t>(kLinesScanned));
+}
+
+}  // namespace
+}  // namespace kalvemir
+
+namespace kalvemir {
+namespace {
+
+// Short numbers take a quicker path than long ones; both must give the nearest double,
+// as the C library's conversion does. Random texts around the edge of the quick path:
+// 1 to 17 significant digits, points anywhere, exponents from -30 to 30, leading zeros.
+TEST(LeadingNumber, ShortAndLongNumbersReadAsTheNearestDouble) {
+  std::mt19937_64 random(20261213);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> count(1, 17);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::uniform_int_distribution<int> coin(0, 3);
+  for (int trial = 0; trial < 200000; ++trial) {
+    std::string text;
+    if (coin(random) == 0) text += '-';
+    if (coin(random) == 0) text += "00";
+    const int digits = count(random);
+    const int point = std::uniform_int_distribution<int>(0, digits)(random);
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    if (coin(random) != 0) text += "e" + std::to_string(exponent(random));
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const NumberReading reading = ReadLeadingNumber(text);
+    ASSERT_TRUE(reading.Found) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(reading.Value), std::bit_cast<std::uint64_t>(expected == 0.0 ? 0.0 : expected))
+        << text << " read as " << reading.Value;
+  }
 }
 
 }  // namespace
