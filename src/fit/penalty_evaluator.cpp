@@ -22,9 +22,10 @@
 namespace kalvemir {
 namespace {
 
-// An evaluation slower than this is worth the hand-over to a second thread (tens of
-// microseconds at most).
-constexpr auto kSlowEvaluation = std::chrono::milliseconds(1);
+// An evaluation slower than this is worth the hand-over to a second thread. Measured on
+// two cores (bench/bench_penalty_split): a split normal Cramer-von Mises evaluation
+// overtakes the single thread from about 2000 values, about 50 microseconds.
+constexpr auto kSlowEvaluation = std::chrono::microseconds(50);
 // Below this many values a split cannot pay for itself.
 constexpr int kSmallestSplitSample = 200;
 

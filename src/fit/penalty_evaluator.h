@@ -13,7 +13,7 @@ namespace kalvemir {
 enum class PenaltySplit {
   Never,     // every evaluation on the calling thread
   Always,    // the upper half of the values on a second thread (tests)
-  WhenSlow,  // from the second evaluation on, once one evaluation took more than a millisecond
+  WhenSlow,  // from the second evaluation on, once one evaluation took longer than the hand-over costs
 };
 
 // Evaluates Penalty() for one distribution and sample, over and over, with results
