@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, kCommandCount> kNames{
     "fraBandwidth", "fraCumulativeBandwidth", "vsbGrid",
     "cmdBootstrapStart", "cmdUseExceedanceData", "cmdUsePeriodData",
     "fraBootstrap", "fraEVA",
+    "FitAllAndRank",
 };
 
 // Items inside the menus and frames are enabled by the window's design unless it
@@ -26,7 +27,7 @@ constexpr Command kEnabledByDesign[] = {
     C::Density, C::Histogram, C::KernelDensity, C::Cumulative, C::EDF, C::KernelCumulative, C::QQdata,
     C::QQcentiles, C::VarMean, C::Centiles, C::KurtSkew, C::CDFfit, C::QFfit, C::CramerVonMises,
     C::AndersonDarling, C::KolmogorovSmirnov, C::BandwidthFrame, C::CumulativeBandwidthFrame, C::BootstrapStart,
-    C::BootstrapFrame, C::EvaFrame};
+    C::BootstrapFrame, C::EvaFrame, C::FitAllAndRank};
 
 // --- The rows of the state table ------------------------------------------------------------
 
@@ -114,7 +115,7 @@ void EnterState(CommandStates& states, WindowState state) {
   for (Command c : rule.Disables) states.Enable(c, false);
 }
 
-bool ComputationRunning(const Workbench& wb) { return wb.fit.Running || wb.bootstrap.Running; }
+bool ComputationRunning(const Workbench& wb) { return wb.fit.Running || wb.bootstrap.Running || wb.ranking.Running; }
 
 bool RunCommand(Workbench& wb, CommandEffect effect, const std::function<void()>& command) {
   if (effect != CommandEffect::Shows && ComputationRunning(wb)) return false;

@@ -32,6 +32,8 @@ enum class Command {
   BootstrapStart, UseExceedanceData, UsePeriodData,
   // the pop-up frames themselves
   BootstrapFrame, EvaFrame,
+  // the Distribution menu's last item, after a separator: "Fit all and rank..."
+  FitAllAndRank,
   Count
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::Count);
@@ -103,7 +105,7 @@ enum class CommandEffect {
   ChangesFit,   // a fit, the Function and Penalty choices, a bootstrap run
 };
 
-// A fit or a bootstrap run is under way and processing events.
+// A fit, a bootstrap run or a ranking of all fits is under way and processing events.
 bool ComputationRunning(const Workbench& wb);
 
 // Runs `command` unless it would change the data or the fit while a computation runs

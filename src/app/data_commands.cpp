@@ -9,6 +9,7 @@
 #include "app/clear_results.h"
 #include "app/fit_menus.h"
 #include "app/host.h"
+#include "app/rank_command.h"
 #include "app/workbench.h"
 #include "stats/column_text.h"
 
@@ -141,6 +142,7 @@ void Clear(Workbench& wb) {
   d.GridColours.clear();
   wb.history = History{};
   wb.timeseries = TimeSeriesState{};
+  DiscardRanking(wb);
 }
 
 }  // namespace kalvemir

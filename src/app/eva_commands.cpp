@@ -9,6 +9,7 @@
 #include "app/clear_results.h"
 #include "app/host.h"
 #include "app/window_commands.h"
+#include "app/rank_command.h"
 #include "app/workbench.h"
 #include "stats/number_text.h"
 #include "stats/numerical_failure.h"
@@ -90,6 +91,7 @@ void ReplaceWorkingData(Workbench& wb, std::vector<double> values) {
   ClearFit(wb);
   // The stored fits belong to the data that were replaced.
   wb.history = History{};
+  DiscardRanking(wb);
   if (BasicStatistics(wb) == StatisticsOutcome::Failed) ShowFailure(wb);
   EnterState(wb.commands, WindowState::Replaced);
 }
@@ -230,6 +232,8 @@ void RestorePastedData(Workbench& wb) {
   ClearFit(wb);
   if (BasicStatistics(wb) == StatisticsOutcome::Failed) ShowFailure(wb);
 
+  // The ranking was of the replaced data.
+  DiscardRanking(wb);
   EnterState(wb.commands, WindowState::Restored);
   wb.eva.Limit.clear();
   wb.eva.Events.clear();

@@ -1,7 +1,9 @@
 // Kalvemir - the fit command: a Distribution menu item fits its distribution.
 #pragma once
 
+#include "app/fit_checks.h"
 #include "distributions/catalogue.h"
+#include "fit/fit_settings.h"
 
 namespace kalvemir {
 
@@ -22,5 +24,10 @@ void FitCommand(Workbench& wb, DistributionId id);
 // bounds that exclude the smallest or largest value. Reads wb.fit.BinExpected and
 // wb.fit.DegreesOfFreedom and the texts of the panel.
 void HighlightProblems(Workbench& wb, bool expected_counts_valid = true);
+
+// The statistics a fit of the current data searches on and is checked against; the
+// spans and texts point into the Workbench.
+FitData SearchData(const Workbench& wb);
+FitCheckSample CheckSample(const Workbench& wb);
 
 }  // namespace kalvemir

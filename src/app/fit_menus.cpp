@@ -30,4 +30,15 @@ PenaltyKind CheckedPenalty(const Workbench& wb) {
   return PenaltyKind::CramerVonMises;
 }
 
+const char* FunctionCaption(FitFunction function) { return function == FitFunction::QF ? "QF" : "CDF"; }
+
+const char* PenaltyCaption(PenaltyKind penalty) {
+  switch (penalty) {
+    case PenaltyKind::CramerVonMises: return "C-vM";
+    case PenaltyKind::AndersonDarling: return "A-D";
+    case PenaltyKind::KolmogorovSmirnov: return "K-S";
+  }
+  return "C-vM";
+}
+
 }  // namespace kalvemir

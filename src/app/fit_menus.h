@@ -18,4 +18,8 @@ void ChoosePenalty(Workbench& wb, PenaltyKind penalty);
 FitFunction CheckedFunction(const Workbench& wb);
 PenaltyKind CheckedPenalty(const Workbench& wb);
 
+// The short names the history shows: "CDF", "QF"; "C-vM", "A-D", "K-S".
+const char* FunctionCaption(FitFunction function);
+const char* PenaltyCaption(PenaltyKind penalty);
+
 }  // namespace kalvemir

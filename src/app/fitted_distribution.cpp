@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "app/fit_checks.h"
 #include "app/workbench.h"
-#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 
@@ -18,23 +18,7 @@ std::optional<DistributionId> CheckedDistribution(const Workbench& wb) {
 }
 
 double EvaluateFitted(Workbench& wb, const DistributionInfo& info, DistributionFunction f, double x) {
-  std::array<double, 4> p{};
-  for (int k = 0; k < info.ParameterCount; ++k) {
-    p[static_cast<std::size_t>(k)] = Value(wb.fit.Parameters, info.Parameters[static_cast<std::size_t>(k)]);
-  }
-  const auto write_back = [&] {
-    for (int k = 0; k < info.ParameterCount; ++k) {
-      Value(wb.fit.Parameters, info.Parameters[static_cast<std::size_t>(k)]) = p[static_cast<std::size_t>(k)];
-    }
-  };
-  try {
-    const double value = f(wb.context, x, p.data());
-    write_back();
-    return value;
-  } catch (const NumericalFailure&) {
-    write_back();
-    throw;
-  }
+  return EvaluateWith(info, f, wb.fit.Parameters, wb.context, x);
 }
 
 }  // namespace kalvemir

@@ -8,21 +8,6 @@
 #include "app/workbench.h"
 
 namespace kalvemir {
-namespace {
-
-const char* FunctionCaption(FitFunction function) { return function == FitFunction::QF ? "QF" : "CDF"; }
-
-const char* PenaltyCaption(PenaltyKind penalty) {
-  switch (penalty) {
-    case PenaltyKind::CramerVonMises: return "C-vM";
-    case PenaltyKind::AndersonDarling: return "A-D";
-    case PenaltyKind::KolmogorovSmirnov: return "K-S";
-  }
-  return "C-vM";
-}
-
-}  // namespace
-
 void UpdateHistory(Workbench& wb, std::string_view name) {
   EnterState(wb.commands, WindowState::Fitted);
 

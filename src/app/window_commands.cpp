@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/host.h"
+#include "app/rank_command.h"
 #include "app/workbench.h"
 
 namespace kalvemir {
@@ -56,6 +57,7 @@ bool Quit(Workbench& wb) {
   }
   wb.QuitRequested = true;
   wb.history = History{};
+  DiscardRanking(wb);
   return true;
 }
 

@@ -10,7 +10,9 @@
 #include "app/command_state.h"
 #include "app/dataset.h"
 #include "app/extreme_values.h"
+#include "app/fit_menus.h"
 #include "app/history.h"
+#include "app/ranking_state.h"
 #include "app/results_panel.h"
 #include "app/statistics.h"
 #include "app/time_series_state.h"
@@ -31,6 +33,9 @@ struct FitState {
   double DegreesOfFreedom = 0.0;
   double Reliability = 0.0;
   bool Running = false;  // a fit's search is under way
+  // The Function and Penalty choices of the last fit the command started.
+  FitFunction Function = FitFunction::CDF;
+  PenaltyKind Penalty = PenaltyKind::CramerVonMises;
 };
 
 // Pop-up frames above the Bootstrap and EVA buttons.
@@ -59,6 +64,7 @@ struct Workbench {
   PopupFrames frames;
   ExtremeValues eva;
   BootstrapState bootstrap;  // the last completed run and the run under way
+  RankingState ranking;      // the ranking of all fits and its window
   DistributionContext context;  // the data mean, OverflowFlag, the Weibull density flag
 
   bool DiscreteWarned = false;

@@ -10,6 +10,7 @@
 #include "cli/distribution_command.h"
 #include "cli/eva_cli.h"
 #include "cli/fit_cli.h"
+#include "cli/rank_cli.h"
 #include "cli/stats_cli.h"
 #include "cli/timeseries_cli.h"
 #include "distributions/catalogue.h"
@@ -45,6 +46,13 @@ constexpr std::array kCommands = {
                "when they replace the data. Prints the statistics, the fitted column, the\n"
                "parameters, the iterations, the penalty and the reliability.",
                RunFitCli},
+    CliCommand{"rank", "[--function cdf|qf] [--penalty cvm|ad|ks] [FILE]",
+               "Pastes the values and fits every distribution as its Distribution menu item\n"
+               "does with the function and penalty chosen as for fit, then ranks the fits by\n"
+               "ascending penalty (equal penalties in menu order), as \"Fit all and rank...\"\n"
+               "does. The distributions the penalty or a negative mean rule out are listed as\n"
+               "refused, fits that store no result as failed, both after the ranked ones.",
+               RunRankCli},
     CliCommand{"eva",
                "--exceedances|--intervals [--less-than] [--limit L] [FILE]\n"
                "--period-maxima P|--period-minima P [FILE]",

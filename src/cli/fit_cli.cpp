@@ -75,11 +75,8 @@ void WriteCell(JsonWriter& json, const char* key, const ResultCell& cell) {
 
 void WriteFit(JsonWriter& json, const Workbench& wb, const FitSettings& settings) {
   json.Key("distribution").String(settings.HistoryName);
-  json.Key("function").String(CheckedFunction(wb) == FitFunction::QF ? "QF" : "CDF");
-  const char* penalty = "C-vM";
-  if (CheckedPenalty(wb) == PenaltyKind::AndersonDarling) penalty = "A-D";
-  if (CheckedPenalty(wb) == PenaltyKind::KolmogorovSmirnov) penalty = "K-S";
-  json.Key("penalty").String(penalty);
+  json.Key("function").String(FunctionCaption(CheckedFunction(wb)));
+  json.Key("penalty").String(PenaltyCaption(CheckedPenalty(wb)));
   json.Key("fitted").BeginObject();
   for (int r = 0; r < kStatisticRowCount; ++r) {
     const auto row = static_cast<StatisticRow>(r);
@@ -136,8 +133,7 @@ bool ParsePenalty(const std::string& text, PenaltyKind& penalty) {
   return true;
 }
 
-void FitAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty,
-                        DistributionId id) {
+void ChooseAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty) {
   // Menu clicks: an item that is not enabled does not respond.
   if (function && wb.commands.IsEnabled(Command::FunctionType)) ChooseFunction(wb, *function);
   if (penalty && wb.commands.IsEnabled(Command::Penalty)) {
@@ -146,6 +142,11 @@ void FitAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std:
                                                                        : Command::CramerVonMises;
     if (wb.commands.IsEnabled(item)) ChoosePenalty(wb, *penalty);
   }
+}
+
+void FitAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty,
+                        DistributionId id) {
+  ChooseAsTheWindowDoes(wb, function, penalty);
   if (wb.commands.IsEnabled(Command::Distribution)) FitCommand(wb, id);
 }
 

@@ -33,6 +33,10 @@ std::string FitChoiceProblem(std::optional<FitFunction> function, std::optional<
 bool ParseFunction(const std::string& text, FitFunction& function);
 bool ParsePenalty(const std::string& text, PenaltyKind& penalty);
 
+// The clicks on the Function item and the Penalty item, each only when enabled (as in
+// the menus).
+void ChooseAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty);
+
 // The clicks of a fit in the window after a paste: the Function item, the Penalty item
 // and the distribution's menu item, each only when enabled (as in the menus).
 void FitAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty,

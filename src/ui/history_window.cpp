@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -106,6 +107,14 @@ HistoryWindow::HistoryWindow(QWidget* parent)
 
   auto* table = new QWidget;
   BuildTable(table);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("Copy"));
+    copy->setObjectName(QStringLiteral("mnuHistoryCopy"));
+    connect(copy, &QAction::triggered, this, &HistoryWindow::copyRequested);
+    menu.exec(mapToGlobal(at));
+  });
 
   m_scroll = new QScrollArea(this);
   m_scroll->setWidget(table);
@@ -170,16 +179,17 @@ void HistoryWindow::BuildTable(QWidget* table) {
   const int width = deleteLeft + m.DeleteWidth + kMargin / 2;
 
   const int h = m.HeadingHeight;
-  MakeHeading(tr("function"), functionLeft, m.FunctionWidth, h, table);
-  MakeHeading(tr("penalty"), penaltyKindLeft, m.PenaltyKindWidth, h, table);
-  MakeHeading(tr("iterations"), iterationsLeft, m.IterationsWidth, h, table);
-  MakeHeading(tr("penalty"), penaltyLeft, m.PenaltyWidth, h, table);
-  MakeHeading(tr("reliability"), reliabilityLeft, m.ReliabilityWidth, h, table);
+  m_headings << QString();
+  m_headings << MakeHeading(tr("function"), functionLeft, m.FunctionWidth, h, table)->text();
+  m_headings << MakeHeading(tr("penalty"), penaltyKindLeft, m.PenaltyKindWidth, h, table)->text();
+  m_headings << MakeHeading(tr("iterations"), iterationsLeft, m.IterationsWidth, h, table)->text();
+  m_headings << MakeHeading(tr("penalty"), penaltyLeft, m.PenaltyWidth, h, table)->text();
+  m_headings << MakeHeading(tr("reliability"), reliabilityLeft, m.ReliabilityWidth, h, table)->text();
   const char* const valueHeadings[kStatisticRowCount] = {
       "mean",     "std devn",    "variance",    "skewness",      "kurtosis", "median",
       "1st quartile", "3rd quartile", "1st centile", " 99th centile", "minimum",  "maximum"};
   for (int k = 0; k < kStatisticRowCount; ++k) {
-    MakeHeading(tr(valueHeadings[k]), valueLeft(k), m.ValueWidth, h, table);
+    m_headings << MakeHeading(tr(valueHeadings[k]), valueLeft(k), m.ValueWidth, h, table)->text();
   }
   MakeHeading(tr("delete"), deleteLeft, m.DeleteWidth, h, table);
 
@@ -269,6 +279,25 @@ void HistoryWindow::Render(const History& history) {
 
   if (isVisible() != history.Visible) setVisible(history.Visible);
   m_rendering = false;
+}
+
+QString HistoryWindow::CopyText() const {
+  QString text = m_headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  for (int i = 0; i <= kHistoryRows; ++i) {
+    const RowControls& row = m_rows[static_cast<std::size_t>(i)];
+    // Row 0 has no function, penalty, iterations or reliability; its cells stay empty.
+    if (i > 0 && row.Distribution->isHidden()) break;
+    QStringList cells{row.Distribution->isHidden() ? QString() : row.Distribution->text()};
+    if (i == 0) {
+      cells << QString() << QString() << QString() << QString() << QString();
+    } else {
+      cells << row.Function->text() << row.PenaltyKind->text() << row.Iterations->text() << row.Penalty->text()
+            << row.Reliability->text();
+    }
+    for (const QLineEdit* box : row.Fitted) cells << box->text();
+    text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  }
+  return text;
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {

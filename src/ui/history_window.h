@@ -27,12 +27,18 @@ class HistoryWindow : public QWidget {
   // enabled state and whether the window is shown.
   void Render(const History& history);
 
+  // Every shown row as tab-separated text with the column headings (the delete ticks
+  // left out): the calculated row, then the stored fits, each cell as displayed.
+  QString CopyText() const;
+
  signals:
   // The delete box of row `row` (1..17) was clicked.
   void rowTicked(int row, bool ticked);
   void deleteClicked();
   // Close was clicked, or the window manager closed the window: it is hidden, rows stay.
   void closeClicked();
+  // "Copy" was chosen on a right-click.
+  void copyRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,6 +60,7 @@ class HistoryWindow : public QWidget {
   void RenderRow(int index, const HistoryRow* row);
 
   std::array<RowControls, kHistoryRows + 1> m_rows{};
+  QStringList m_headings;  // the columns' headings, the name column's empty
   QScrollArea* m_scroll = nullptr;
   QPushButton* m_delete = nullptr;
   QPushButton* m_close = nullptr;

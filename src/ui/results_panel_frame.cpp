@@ -43,6 +43,7 @@ ResultsPanelFrame::ResultsPanelFrame(const PanelMetrics& m, QWidget* parent) : Q
     QLabel* heading = MakeLabel(QString::fromLatin1(headings[c]), Qt::AlignHCenter | Qt::AlignBottom, this);
     heading->setWordWrap(true);
     heading->setGeometry(columnLeft[c] - m.Gap, 0, m.BoxWidth + 2 * m.Gap, headingHeight);
+    m_headings[static_cast<std::size_t>(c)] = heading;
   }
 
   auto rowTop = [&](int row) { return headingHeight + m.Gap + row * m.RowPitch; };
@@ -50,6 +51,7 @@ ResultsPanelFrame::ResultsPanelFrame(const PanelMetrics& m, QWidget* parent) : Q
     const auto row = static_cast<StatisticRow>(r);
     QLabel* label = MakeLabel(FromUtf8(StatisticRowLabel(row)), Qt::AlignRight | Qt::AlignVCenter, this);
     label->setGeometry(0, rowTop(r), m.LabelWidth, m.RowHeight);
+    m_rowLabels[static_cast<std::size_t>(r)] = label;
     for (int c = 0; c < 3; ++c) {
       QLineEdit* box = MakeDisplayBox(FromUtf8(ResultBoxName(static_cast<ResultColumn>(c), row)), this);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,6 +76,7 @@ ResultsPanelFrame::ResultsPanelFrame(const PanelMetrics& m, QWidget* parent) : Q
     const int top = lowerTop + i * m.RowPitch;
     QLabel* label = MakeLabel(QString::fromLatin1(lower[i].Label), Qt::AlignRight | Qt::AlignVCenter, this);
     label->setGeometry(0, top, m.LabelWidth, m.RowHeight);
+    m_lowerLabels[static_cast<std::size_t>(i)] = label;
     QLineEdit* box = MakeDisplayBox(QString::fromLatin1(lower[i].Box), this);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setGeometry(columnLeft[0], top, m.BoxWidth, m.RowHeight);
@@ -117,6 +120,25 @@ void ResultsPanelFrame::Render(const ResultsPanel& panel) {
     SetBoxColour(m_parameterBoxes[i], parameter.Amber ? kAmber : kWhite);
     m_parameterBoxes[i]->setVisible(parameter.Visible);
   }
+}
+
+QList<QStringList> ResultsPanelFrame::Cells() const {
+  QList<QStringList> rows;
+  QStringList headings{QString()};
+  for (const QLabel* heading : m_headings) headings << heading->text();
+  rows << headings;
+  for (int r = 0; r < kStatisticRowCount; ++r) {
+    QStringList row{m_rowLabels[static_cast<std::size_t>(r)]->text()};
+    for (int c = 0; c < 3; ++c) row << m_cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]->text();
+    rows << row;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (m_parameterBoxes[i]->isHidden()) continue;
+    rows << QStringList{m_parameterLabels[i]->text().trimmed(), QString(), QString(), m_parameterBoxes[i]->text()};
+  }
+  const QLineEdit* lower[4] = {m_sampleSize, m_iterations, m_penalty, m_reliability};
+  for (std::size_t i = 0; i < 4; ++i) rows << QStringList{m_lowerLabels[i]->text(), lower[i]->text()};
+  return rows;
 }
 
 }  // namespace kalvemir::ui

@@ -32,8 +32,17 @@ class ResultsPanelFrame : public QFrame {
   // Text and colour of every box, the parameter captions and which parameters show.
   void Render(const ResultsPanel& panel);
 
+  // What the panel shows, as cells of a sheet: the column headings, a line per statistic
+  // (label, calculated, confidence, fitted), a line per shown parameter (its symbol as
+  // shown, its value under "fitted"), then sample size, iterations, penalty and
+  // reliability under "calculated". An empty box is an empty cell.
+  QList<QStringList> Cells() const;
+
  private:
   std::array<std::array<QLineEdit*, kStatisticRowCount>, 3> m_cells{};
+  std::array<QLabel*, 3> m_headings{};
+  std::array<QLabel*, kStatisticRowCount> m_rowLabels{};
+  std::array<QLabel*, 4> m_lowerLabels{};
   QLineEdit* m_sampleSize = nullptr;
   QLineEdit* m_iterations = nullptr;
   QLineEdit* m_penalty = nullptr;

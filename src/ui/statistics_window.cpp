@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QShortcut>
 #include <QSlider>
 #include <algorithm>
 
@@ -27,8 +28,11 @@
 #include "app/eva_commands.h"
 #include "app/fit_command.h"
 #include "app/fit_menus.h"
+#include "app/fitted_distribution.h"
+#include "fit/fit_settings.h"
 #include "app/frame_commands.h"
 #include "app/history_edit.h"
+#include "app/rank_command.h"
 #include "app/time_series_commands.h"
 #include "app/window_commands.h"
 #include "app/workbench.h"
@@ -44,6 +48,7 @@
 #include "ui/history_window.h"
 #include "ui/popup_frames.h"
 #include "ui/qt_host.h"
+#include "ui/ranking_window.h"
 #include "ui/results_panel_frame.h"
 #include "ui/time_series_window.h"
 
@@ -219,6 +224,9 @@ void StatisticsWindow::BuildMenus() {
             [this, id] { RunCommand(CommandEffect::ChangesFit, [this, id] { FitCommand(*m_wb, id); }); });
     m_distributionItems[static_cast<std::size_t>(id)] = action;
   }
+  distribution->addSeparator();
+  connect(AddItem(distribution, Command::FitAllAndRank, tr("Fit all and rank...")), &QAction::triggered, this,
+          [this] { RunCommand(CommandEffect::ChangesFit, [this] { RankCommand(*m_wb); }); });
 
   // History and Time Series act directly from the menu bar.
   QAction* history = bar->addAction(tr("History"));
@@ -269,6 +277,19 @@ void StatisticsWindow::BuildControls() {
   m_panel = new ResultsPanelFrame(g.Panel, m_background);
   m_panel->move(m_grid->geometry().right() + 1 + 2 * g.Margin, g.Margin);
   m_panel->installEventFilter(this);
+  // The panel leaves the program as tab-separated text: Ctrl+C, or "Copy results" on a
+  // right-click over it.
+  m_panel->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_panel, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("Copy results"));
+    copy->setObjectName(QStringLiteral("mnuCopyResults"));
+    connect(copy, &QAction::triggered, this, &StatisticsWindow::CopyResults);
+    menu.exec(m_panel->mapToGlobal(at));
+  });
+  auto* copyShortcut = new QShortcut(QKeySequence::Copy, this);
+  copyShortcut->setObjectName(QStringLiteral("CopyResultsShortcut"));
+  connect(copyShortcut, &QShortcut::activated, this, &StatisticsWindow::CopyResults);
 
   // Chart area: the seven canvases share one place, the pointer readout to the left
   // of and below it.
@@ -466,6 +487,7 @@ void StatisticsWindow::Render() {
   m_pleaseWait->setVisible(m_wb->PleaseWaitVisible);
   RenderHistory();
   RenderTimeSeries();
+  RenderRanking();
   m_rendering = false;
 }
 
@@ -614,6 +636,8 @@ void StatisticsWindow::RenderHistory() {
     connect(m_history, &HistoryWindow::deleteClicked, this,
             [this] { RunCommand([this] { DeleteTickedHistoryRows(*m_wb); }); });
     connect(m_history, &HistoryWindow::closeClicked, this, [this] { RunCommand([this] { CloseHistory(*m_wb); }); });
+    connect(m_history, &HistoryWindow::copyRequested, this,
+            [this] { QGuiApplication::clipboard()->setText(m_history->CopyText(), QClipboard::Clipboard); });
   }
   m_history->Render(history);
 }
@@ -652,6 +676,76 @@ void StatisticsWindow::RenderTimeSeries() {
     m_timeSeries->raise();
     m_timeSeries->activateWindow();
   }
+}
+
+// The progress window shows exactly while a ranking runs; the ranking window follows the
+// model's ranking: created by the first ranking that ends, discarded with it (Clear, an
+// EVA replacement or restore, Quit), raised by every new ranking.
+void StatisticsWindow::RenderRanking() {
+  const RankingState& state = m_wb->ranking;
+  if (state.Running) {
+    if (m_rankingProgress.isNull()) {
+      m_rankingProgress = new RankingProgress(this);
+      connect(m_rankingProgress, &RankingProgress::cancelClicked, this,
+              [this] { RunCommand([this] { CancelRanking(*m_wb); }); });
+    }
+    m_rankingProgress->Render(state);
+    if (!m_rankingProgress->isVisible()) {
+      m_rankingProgress->move(frameGeometry().center() - QPoint(m_rankingProgress->width() / 2, 0));
+      m_rankingProgress->show();
+    }
+  } else if (!m_rankingProgress.isNull()) {
+    m_rankingProgress->disconnect(this);
+    m_rankingProgress->hide();
+    m_rankingProgress->deleteLater();
+    m_rankingProgress = nullptr;
+  }
+
+  if (!state.Exists) {
+    DiscardRankingWindow();
+    return;
+  }
+  if (m_ranking.isNull()) {
+    m_ranking = new RankingWindow(this);
+    m_ranking->move(frameGeometry().topLeft() + QPoint(240 / kTwipsPerPixel, 240 / kTwipsPerPixel));
+    connect(m_ranking, &RankingWindow::showRequested, this, [this](DistributionId id) {
+      RunCommand(CommandEffect::ChangesFit, [this, id] { ShowRankedFit(*m_wb, id); });
+    });
+    connect(m_ranking, &RankingWindow::closeClicked, this, [this] { RunCommand([this] { CloseRanking(*m_wb); }); });
+    m_rankingShowCount = 0;
+  }
+  m_ranking->Render(state);
+  if (state.ShowCount != m_rankingShowCount) {
+    m_rankingShowCount = state.ShowCount;
+    m_ranking->raise();
+    m_ranking->activateWindow();
+  }
+}
+
+void StatisticsWindow::DiscardRankingWindow() {
+  if (m_ranking.isNull()) return;
+  // Deferred: the window may be discarded from inside one of its own signals.
+  m_ranking->disconnect(this);
+  m_ranking->hide();
+  m_ranking->deleteLater();
+  m_ranking = nullptr;
+}
+
+QString StatisticsWindow::ResultsText() const {
+  const Workbench& wb = *m_wb;
+  QList<QStringList> rows;
+  // Which fit the fitted column shows, as the history names it.
+  if (const std::optional<DistributionId> fitted = CheckedDistribution(wb)) {
+    rows << QStringList{FromUtf8(Settings(*fitted).HistoryName), QString::fromLatin1(FunctionCaption(wb.fit.Function)),
+                        QString::fromLatin1(PenaltyCaption(wb.fit.Penalty))};
+  }
+  rows << m_panel->Cells();
+  return TabSeparated(rows);
+}
+
+void StatisticsWindow::CopyResults() {
+  if (m_closing) return;
+  QGuiApplication::clipboard()->setText(ResultsText(), QClipboard::Clipboard);
 }
 
 void StatisticsWindow::DiscardTimeSeriesWindow() {
@@ -748,6 +842,7 @@ void StatisticsWindow::FinishQuit() {
 void StatisticsWindow::CloseOtherWindows() {
   DiscardHistoryWindow();
   DiscardTimeSeriesWindow();
+  DiscardRankingWindow();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->close();
   }

@@ -37,6 +37,8 @@ class ExplorerWindow;
 class HistoryWindow;
 class TimeSeriesWindow;
 class QtHost;
+class RankingProgress;
+class RankingWindow;
 class ResultsPanelFrame;
 
 class StatisticsWindow : public QMainWindow {
@@ -75,6 +77,13 @@ class StatisticsWindow : public QMainWindow {
   void SaveTimeSeriesChartAs(TimeSeriesChartKind kind);
   void SetSaveFileChooser(std::function<QString()> choose) { m_chooseSaveFile = std::move(choose); }
 
+  // The results panel as tab-separated text, as Ctrl+C and "Copy results" put it on the
+  // clipboard: a line naming the fit shown (distribution, function, penalty), the column
+  // headings, the twelve statistics, the parameters, then sample size, iterations, penalty
+  // and reliability; every cell the text its box shows, an empty box an empty cell.
+  QString ResultsText() const;
+  void CopyResults();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +114,8 @@ class StatisticsWindow : public QMainWindow {
   void DiscardHistoryWindow();
   void RenderTimeSeries();
   void DiscardTimeSeriesWindow();
+  void RenderRanking();
+  void DiscardRankingWindow();
   void SaveChart(const RecordingCanvas& canvas, const QString& suggested_name);
 
   std::unique_ptr<QtHost> m_ownHost;
@@ -137,6 +148,10 @@ class StatisticsWindow : public QMainWindow {
   // Exists exactly while the model's time-series window does.
   QPointer<TimeSeriesWindow> m_timeSeries;
   int m_timeSeriesShowCount = 0;  // the analyses that have shown it so far
+  // Exist exactly while a ranking runs, and while the model's ranking does.
+  QPointer<RankingProgress> m_rankingProgress;
+  QPointer<RankingWindow> m_ranking;
+  int m_rankingShowCount = 0;
   std::function<QString()> m_chooseSaveFile;
 
   bool m_rendering = false;

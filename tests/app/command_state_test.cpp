@@ -99,7 +99,7 @@ TEST(WindowStateTable, StartUpIsTheDesignDefaultsInTheEmptyState) {
   const std::set<std::string> enabled = Names(
       "cmdDataPaste cmdQuit Help Density Histogram KernelDensity Cumulative EDF KernelCumulative QQdata QQcentiles "
       "VarMean Centiles KurtSkew CDFfit QFfit CramerVonMises AndersonDarling KolmogorovSmirnov fraBandwidth "
-      "fraCumulativeBandwidth cmdBootstrapStart fraBootstrap fraEVA");
+      "fraCumulativeBandwidth cmdBootstrapStart fraBootstrap fraEVA FitAllAndRank");
   for (int i = 0; i < kCommandCount; ++i) {
     const std::string name(CommandName(static_cast<Command>(i)));
     EXPECT_EQ(s.IsEnabled(static_cast<Command>(i)), enabled.count(name) != 0) << name;
