@@ -305,7 +305,10 @@ TEST_F(WindowTest, MenusHoldTheirItemsInOrder) {
 TEST_F(WindowTest, DistributionMenuListsTheTwentyDistributionsUnchecked) {
   QMenu* menu = Menu("Distribution");
   const QList<QAction*> items = menu->actions();
-  ASSERT_EQ(items.size(), kDistributionCount);
+  // The twenty distributions, then a separator and "Fit all and rank...".
+  ASSERT_EQ(items.size(), kDistributionCount + 2);
+  EXPECT_TRUE(items[kDistributionCount]->isSeparator());
+  EXPECT_FALSE(items[kDistributionCount + 1]->isCheckable());
   for (int i = 0; i < kDistributionCount; ++i) {
     const DistributionInfo& info = Catalogue()[static_cast<std::size_t>(i)];
     EXPECT_EQ(items[i]->objectName().toStdString(), info.MenuItem);
