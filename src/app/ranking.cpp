@@ -178,9 +178,13 @@ RankingRun::RankingRun(RankingSample sample, FitFunction function, PenaltyKind p
   results_.resize(queue_.size());
   finished_.assign(queue_.size(), 0);
   if (!queue_.empty()) latest_ = queue_.front();
-  const int count = std::clamp(threads, 1, std::max(1, static_cast<int>(queue_.size())));
-  running_ = queue_.empty() ? 0 : count;
-  for (int t = 0; t < running_; ++t) workers_.emplace_back([this] { Work(); });
+  const int count = queue_.empty() ? 0 : std::clamp(threads, 1, static_cast<int>(queue_.size()));
+  // Counted before any worker starts: a worker may be done before the next one exists.
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_ = count;
+  }
+  for (int t = 0; t < count; ++t) workers_.emplace_back([this] { Work(); });
 }
 
 RankingRun::~RankingRun() {

@@ -153,6 +153,20 @@ TEST_F(RankCommandTest, ParallelFitsEqualSequentialOnes) {
   }
 }
 
+// Fits that end at once (Anderson-Darling on precip refuses or fails most of them): a
+// worker may be done before the next is started, and every run still ends.
+TEST_F(RankCommandTest, QuickRunsAlwaysEnd) {
+  PasteSample("precip");
+  const RankingSample sample = SampleOf(wb);
+  for (int i = 0; i < 40; ++i) {
+    RankingRun run(sample, FitFunction::CDF, PenaltyKind::AndersonDarling, 2);
+    ASSERT_TRUE(run.Wait(20000)) << "run " << i << " did not end";
+    bool complete = false;
+    EXPECT_EQ(run.Take(complete).size(), static_cast<std::size_t>(kDistributionCount));
+    EXPECT_TRUE(complete);
+  }
+}
+
 TEST_F(RankCommandTest, FittedRowsAscendByPenaltyAndAreNumbered) {
   PasteSample("rivers");
   RankCommand(wb, 2);
