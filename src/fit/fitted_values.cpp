@@ -10,9 +10,10 @@
 #include <string_view>
 
 #include "distributions/distribution_functions.h"
-#include "stats/numerical_failure.h"
 #include "distributions/stat_functions.h"
+#include "stats/moment_cancellation.h"
 #include "stats/number_text.h"
+#include "stats/numerical_failure.h"
 #include "stats/rounding.h"
 
 namespace kalvemir {
@@ -72,9 +73,6 @@ void Quantiles(Display& d) {
 
 // --- Raw moments -------------------------------------------------------------------------
 
-// m[k - 1] is the k-th raw moment, 0 where it does not exist.
-using RawMoments = std::array<double, 4>;
-
 // How the variance, the standard deviation, the skewness and the kurtosis follow from
 // the raw moments.
 enum class SpreadRule {
@@ -89,35 +87,44 @@ void FromRawMoments(Display& d, const RawMoments& m, double location, bool add_l
   const double m3 = m[2];
   const double m4 = m[3];
   if (m1 != 0.0) d.Number(F::Mean, add_location ? Add(location, m1) : m1);
-  auto skewness_numerator = [&] { return Add(Sub(m3, Mul(Mul(3.0, m1), m2)), Mul(2.0, Pow(m1, 3.0))); };
-  auto kurtosis_numerator = [&] {
-    return Sub(Add(Sub(m4, Mul(Mul(4.0, m1), m3)), Mul(Mul(6.0, Mul(m1, m1)), m2)), Mul(3.0, Pow(m1, 4.0)));
+  // A numerator that cancelled its three figures leaves its boxes empty; a variance that
+  // did so takes the standard deviation, the skewness and the kurtosis with it.
+  auto skewness = [&](double spread_cubed) {
+    const double numerator = Add(Sub(m3, Mul(Mul(3.0, m1), m2)), Mul(2.0, Pow(m1, 3.0)));
+    if (!LostToCancellation(3, m, numerator)) d.Number(F::Skewness, Div(numerator, spread_cubed));
+  };
+  auto kurtosis = [&](double spread_fourth) {
+    const double numerator =
+        Sub(Add(Sub(m4, Mul(Mul(4.0, m1), m3)), Mul(Mul(6.0, Mul(m1, m1)), m2)), Mul(3.0, Pow(m1, 4.0)));
+    if (!LostToCancellation(4, m, numerator)) d.Number(F::Kurtosis, Div(numerator, spread_fourth));
   };
   if (rule == SpreadRule::WhenSecondMoment) {
     double sd = 0.0;  // not computed when m2 is 0; a skewness then divides by 0 and fails
     if (m2 != 0.0) {
       const double variance = Sub(m2, Mul(m1, m1));
+      if (LostToCancellation(2, m, variance)) return;
       d.Number(F::Variance, variance);
       sd = Sqrt(variance);
       d.Number(F::StdDev, sd);
     }
-    if (m3 != 0.0) d.Number(F::Skewness, Div(skewness_numerator(), Pow(sd, 3.0)));
-    if (m4 != 0.0) d.Number(F::Kurtosis, Div(kurtosis_numerator(), Pow(sd, 4.0)));
+    if (m3 != 0.0) skewness(Pow(sd, 3.0));
+    if (m4 != 0.0) kurtosis(Pow(sd, 4.0));
     return;
   }
   if (m2 == 0.0) return;
   const double variance = Sub(m2, Mul(m1, m1));
   if (!(variance > 0.0)) return;
+  if (LostToCancellation(2, m, variance)) return;
   d.Number(F::Variance, variance);
   const double sd = Sqrt(variance);
   d.Number(F::StdDev, sd);
   if (rule == SpreadRule::Frechet) {
-    if (m3 != 0.0) d.Number(F::Skewness, Div(skewness_numerator(), Pow(variance, 1.5)));
-    if (m4 != 0.0) d.Number(F::Kurtosis, Div(kurtosis_numerator(), Mul(variance, variance)));
+    if (m3 != 0.0) skewness(Pow(variance, 1.5));
+    if (m4 != 0.0) kurtosis(Mul(variance, variance));
     return;
   }
-  if (m3 != 0.0) d.Number(F::Skewness, Div(skewness_numerator(), Pow(sd, 3.0)));
-  if (m4 != 0.0) d.Number(F::Kurtosis, Div(kurtosis_numerator(), Pow(sd, 4.0)));
+  if (m3 != 0.0) skewness(Pow(sd, 3.0));
+  if (m4 != 0.0) kurtosis(Pow(sd, 4.0));
 }
 
 bool Within(double x) { return std::fabs(x) < kGammaArgumentLimit; }

@@ -251,6 +251,41 @@ TEST(FittedValuesTest, RawMomentsExistOnlyForShapesAboveTheirOrder) {
   EXPECT_EQ(fisher[F::Xmin], "");
 }
 
+TEST(FittedValuesTest, MomentsCancelledByTheirTermsStayEmpty) {
+  // The precip sample's Weibull-III fit (C-vM on the CDF) runs far from the origin: the raw
+  // moments about Alpha are about 2e9 and 4e18, and m2 - m1^2 cancels some seventeen
+  // digits. The mean keeps its figures; the spread, skewness and kurtosis were noise.
+  const Written far = Write(Id::Weibull3, {{P::Alpha, -1946232914.5467172},
+                                           {P::Beta, 1946232954.8422706},
+                                           {P::Delta, 182687375.80263564}},
+                            34.9, 13.7);
+  ASSERT_FALSE(far.failed);
+  EXPECT_EQ(far[F::Mean], "34.1");
+  EXPECT_EQ(far[F::StdDev], "");
+  EXPECT_EQ(far[F::Variance], "");
+  EXPECT_EQ(far[F::Skewness], "");
+  EXPECT_EQ(far[F::Kurtosis], "");
+  EXPECT_EQ(far[F::Median], "36.4");  // the quantiles do not come from the moments
+
+  // A Hosking fit of data far from 0 against their spread (mean 1e6, spread 1): its moments
+  // are those of X itself, so every central moment cancels; the mean stays.
+  const Written hosking = Write(
+      Id::Hosking, {{P::Alpha, 1e6}, {P::Beta, 1.0}, {P::Delta1, 0.1}, {P::Delta2, 0.1}}, 1e6, 1.0);
+  ASSERT_FALSE(hosking.failed);
+  EXPECT_NEAR(hosking.Number(F::Mean), 1e6, 1e4);
+  EXPECT_EQ(hosking[F::StdDev], "");
+  EXPECT_EQ(hosking[F::Variance], "");
+  EXPECT_EQ(hosking[F::Skewness], "");
+  EXPECT_EQ(hosking[F::Kurtosis], "");
+
+  // Near the origin the same shapes keep all four.
+  const Written near = Write(
+      Id::Hosking, {{P::Alpha, 0.0}, {P::Beta, 1.0}, {P::Delta1, 0.1}, {P::Delta2, 0.1}}, 0.0, 1.0);
+  ASSERT_FALSE(near.failed);
+  EXPECT_NE(near[F::StdDev], "");
+  EXPECT_NE(near[F::Kurtosis], "");
+}
+
 TEST(FittedValuesTest, HoskingMomentsAreIntegratedFromTheDensity) {
   // Delta1 = Delta2 = 1 is the uniform distribution on [Alpha, Alpha + Beta]. The density
   // jumps at both ends, so the trapezoid rule over panels of 100 sd / 10000 = 0.003 is
