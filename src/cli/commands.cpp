@@ -9,6 +9,7 @@
 #include "cli/chart_cli.h"
 #include "cli/distribution_command.h"
 #include "cli/eva_cli.h"
+#include "cli/explore_cli.h"
 #include "cli/fit_cli.h"
 #include "cli/rank_cli.h"
 #include "cli/stats_cli.h"
@@ -73,6 +74,13 @@ constexpr std::array kCommands = {
                "Fisher, beta-I); 0 when absent.",
                RunQf},
     CliCommand{"pdf", "DIST X P1 [P2 P3 P4]", "The probability density of DIST at X.", RunPdf},
+    CliCommand{"explore", "DIST P1 [P2 P3 P4]",
+               "The key values the distribution explorer shows for DIST with the parameters\n"
+               "P1 .. on display: the mean, standard deviation, skewness and kurtosis as\n"
+               "their boxes show them (\"\" when empty). The parameters are the explorer's\n"
+               "rows, in the order listed below, except that beta1 takes only its shapes\n"
+               "Delta1 Delta2 (the explorer draws it on 0 to 1).",
+               RunExploreCli},
     CliCommand{"chart",
                "KIND[,KIND...] [--output OUT.png|OUT.svg] [FILE]\n"
                "KIND[,KIND...] --fit DIST [--function cdf|qf] [--penalty cvm|ad|ks] [--output OUT]\n"

@@ -1,13 +1,12 @@
 // Kalvemir - kalvemir-cli cdf|qf|pdf: one distribution function at one point.
 #include "cli/distribution_command.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <ostream>
 #include <string_view>
 
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/number_argument.h"
 #include "distributions/catalogue.h"
 #include "distributions/distribution_context.h"
 #include "distributions/message_sink.h"
@@ -28,15 +27,6 @@ class CollectingSink : public MessageSink {
   void ShowError(const std::string& text) override { messages.push_back({"error", text}); }
   std::vector<Message> messages;
 };
-
-// The whole argument must be one finite number ("inf", "nan" and "1e999" are not; an
-// underflowing "1e-999" reads as 0).
-bool ParseNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(value);
-}
 
 
 std::string ParameterList(const DistributionInfo& info) {
@@ -60,9 +50,9 @@ int RunDistributionCommand(const std::string& verb, const std::vector<std::strin
     const std::string& arg = args[i];
     if (arg == "--mean") {
       if (i + 1 >= args.size()) return UsageError(err, verb, "--mean needs a value");
-      if (!ParseNumber(args[++i], mean)) return UsageError(err, verb, "not a number: " + args[i]);
+      if (!ParseNumberArgument(args[++i], mean)) return UsageError(err, verb, "not a number: " + args[i]);
     } else if (arg.rfind("--mean=", 0) == 0) {
-      if (!ParseNumber(arg.substr(7), mean)) return UsageError(err, verb, "not a number: " + arg.substr(7));
+      if (!ParseNumberArgument(arg.substr(7), mean)) return UsageError(err, verb, "not a number: " + arg.substr(7));
     } else if (arg.rfind("--", 0) == 0) {
       return UsageError(err, verb, "unknown option " + arg);
     } else {
@@ -80,10 +70,10 @@ int RunDistributionCommand(const std::string& verb, const std::vector<std::strin
                                " given");
   }
   double x = 0.0;
-  if (!ParseNumber(positional[1], x)) return UsageError(err, verb, "not a number: " + positional[1]);
+  if (!ParseNumberArgument(positional[1], x)) return UsageError(err, verb, "not a number: " + positional[1]);
   double parameters[4] = {0.0, 0.0, 0.0, 0.0};
   for (std::size_t k = 0; k < given; ++k) {
-    if (!ParseNumber(positional[k + 2], parameters[k])) {
+    if (!ParseNumberArgument(positional[k + 2], parameters[k])) {
       return UsageError(err, verb, "not a number: " + positional[k + 2]);
     }
   }

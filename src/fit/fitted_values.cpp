@@ -15,6 +15,7 @@
 #include "stats/number_text.h"
 #include "stats/numerical_failure.h"
 #include "stats/rounding.h"
+#include "stats/single_precision.h"
 
 namespace kalvemir {
 namespace {
@@ -529,13 +530,6 @@ void Bounds(Display& d, bool lower, bool upper) {
 }
 
 }  // namespace
-
-bool BelowInSinglePrecision(double x, double threshold) {
-  // Doubles from FLT_MAX + half a float step upwards round to infinity in single precision.
-  constexpr double kSingleOverflow = 0x1.ffffffp+127;
-  if (std::fabs(x) >= kSingleOverflow) Fail("overflow in single precision");
-  return static_cast<float>(x) < static_cast<float>(threshold);
-}
 
 void WriteFittedColumn(const FitSettings& settings, ParameterValues& parameters, DistributionContext& ctx,
                        const FitData& data, FittedColumn& column) {

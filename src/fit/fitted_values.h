@@ -38,8 +38,4 @@ struct FittedColumn {
 void WriteFittedColumn(const FitSettings& settings, ParameterValues& parameters, DistributionContext& ctx,
                        const FitData& data, FittedColumn& column);
 
-// x < threshold after both are rounded to single precision. Throws NumericalFailure when
-// x is beyond the single-precision range.
-bool BelowInSinglePrecision(double x, double threshold);
-
 }  // namespace kalvemir

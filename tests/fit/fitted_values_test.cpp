@@ -159,11 +159,7 @@ TEST(FittedValuesTest, AShapeOnASinglePrecisionThresholdIsNotBelowIt) {
   EXPECT_NE(gp_mean[F::Mean], "");
 }
 
-TEST(FittedValuesTest, SinglePrecisionComparisonFailsBeyondItsRange) {
-  EXPECT_TRUE(BelowInSinglePrecision(3.4028234663852886e38 / 2, 3.4028234663852886e38));
-  EXPECT_FALSE(BelowInSinglePrecision(3.4028234663852886e38, 3.4028234663852886e38));
-  EXPECT_THROW(BelowInSinglePrecision(3.5e38, 1.0), NumericalFailure);
-  EXPECT_THROW(BelowInSinglePrecision(-1e300, 1.0), NumericalFailure);
+TEST(FittedValuesTest, ShapeBeyondTheSinglePrecisionRangeFails) {
   // A shape beyond the range fails the key values: q-exponential with Q = 1e39.
   EXPECT_TRUE(Write(Id::Qexponential, {{P::Q, -1e39}, {P::Lambda, 2.0}}).failed);
 }
