@@ -164,6 +164,12 @@ constexpr ParameterCaption kXmin{"Xmin", false};
 constexpr ParameterCaption kXmode{"Xmode", false};
 constexpr ParameterCaption kXmax{"Xmax", false};
 
+constexpr FittedStep kBoxes = FittedStep::ParameterBoxes;
+constexpr FittedStep kMoments = FittedStep::Moments;
+constexpr FittedStep kQuantiles = FittedStep::Quantiles;
+constexpr FittedStep kLower = FittedStep::LowerBound;
+constexpr FittedStep kUpper = FittedStep::UpperBound;
+
 constexpr FitRefusal kNever = FitRefusal::Never;
 constexpr FitRefusal kAD = FitRefusal::AndersonDarling;
 constexpr FitRefusal kMean = FitRefusal::NegativeMean;
@@ -173,60 +179,60 @@ constexpr FitRefusal kMean = FitRefusal::NegativeMean;
 // overflow abort, penalty tolerance, iteration limit, order of the fitted column.
 constexpr std::array<FitSettings, kDistributionCount> kSettings = {{
     {Id::AsymmetricLaplace, "asymmetric Laplace", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, {kA, kB, kD, kNone},
-     3, kNever, "", MeanStdDevOne, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQK"},
+     3, kNever, "", MeanStdDevOne, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kMoments, kLower, kUpper}},
     {Id::Beta1, "beta-I", 2, {P::Delta1, P::Delta2, P::Delta1, P::Delta1}, {kD1, kD2, kNone, kNone},
      4, kAD, "Anderson-Darling penalty function cannot\nbe used with beta-I distribution.", Beta1Start, Never, false,
-     false, 0.01, kIterationLimit, "BPKQ"},
+     false, 0.01, kIterationLimit, {kLower, kUpper, kBoxes, kMoments, kQuantiles}},
     {Id::Burr12, "Burr-XII", 4, {P::Alpha, P::Beta, P::Delta1, P::Delta2}, {kA, kB, kD1, kD2},
      4, kAD, "Anderson-Darling penalty function cannot\nbe used with Burr-XII distribution.", Burr12Start,
-     Burr12Invalid, false, false, kPenaltyTolerance, 1000, "PQBK"},
+     Burr12Invalid, false, false, kPenaltyTolerance, 1000, {kBoxes, kQuantiles, kLower, kUpper, kMoments}},
     {Id::ChiSquared, "chi-squared", 3, {P::Alpha, P::Beta, P::Eff, P::Alpha}, {kA, kB, kF, kNone},
      3, kAD, "Anderson-Darling penalty function cannot\nbe used with chi-squared distribution.", ChiSquaredStart,
-     ChiSquaredInvalid, false, true, kPenaltyTolerance, kIterationLimit, "PQK"},
+     ChiSquaredInvalid, false, true, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kMoments, kLower, kUpper}},
     {Id::Exponential, "exponential", 2, {P::Alpha, P::Beta, P::Alpha, P::Alpha}, {kA, kB, kNone, kNone},
      2, kAD, "Anderson-Darling penalty function cannot\nbe used with exponential distribution.", LowerAndStdDev,
-     SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, "PKQB"},
+     SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kMoments, kQuantiles, kLower, kUpper}},
     {Id::Fisher, "Fisher", 4, {P::Alpha, P::Beta, P::F1, P::F2}, {kA, kB, kF1, kF2},
      4, kAD, "Anderson-Darling penalty function cannot\nbe used with Fisher distribution.", FisherStart,
-     FisherInvalid, false, false, kPenaltyTolerance, kIterationLimit, "PQK"},
+     FisherInvalid, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kMoments, kLower, kUpper}},
     {Id::Frechet, "Fr\xC3\xA9" "chet", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, {kA, kB, kD, kNone},
      3, kAD, "Anderson-Darling penalty function cannot\nbe used with Fr\xC3\xA9" "chet distribution.", LowerStdDevTwo,
-     ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQK"},
+     ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kMoments, kLower, kUpper}},
     {Id::Logistic, "logistic", 2, {P::Mu, P::Beta, P::Mu, P::Mu}, {kM, kB, kNone, kNone},
-     2, kNever, "", MeanAndStdDev, SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, "PKQ"},
+     2, kNever, "", MeanAndStdDev, SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kMoments, kQuantiles, kLower, kUpper}},
     {Id::Gamma, "gamma", 2, {P::Beta, P::Kay, P::Beta, P::Beta}, {kB, kK, kNone, kNone},
      2, kMean, "Calculated mean is negative.\nCannot fit gamma distribution", GammaStart, EitherNegative, true, false,
-     1e-10, kIterationLimit, "KPQB"},
+     1e-10, kIterationLimit, {kMoments, kBoxes, kQuantiles, kLower, kUpper}},
     {Id::GEV, "generalised extreme value", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, {kA, kB, kD, kNone},
      3, kAD, "Anderson-Darling penalty function cannot be\nused with generalised extreme value distribution.",
-     MeanStdDevOne, SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQBK"},
+     MeanStdDevOne, SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kLower, kUpper, kMoments}},
     {Id::GeneralisedPareto, "generalised Pareto", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, {kA, kB, kD, kNone},
      3, kAD, "Anderson-Darling penalty function cannot be\nused with generalised Pareto distribution.",
-     GeneralisedParetoStart, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQBK"},
+     GeneralisedParetoStart, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kLower, kUpper, kMoments}},
     {Id::Hosking, "Hosking", 4, {P::Alpha, P::Beta, P::Delta1, P::Delta2}, {kA, kB, kD1, kD2},
      4, kAD, "Anderson-Darling penalty function cannot\nbe used with Hosking distribution.", HoskingStart,
-     SecondNegative, false, false, kPenaltyTolerance, 1000, "BPQK"},
+     SecondNegative, false, false, kPenaltyTolerance, 1000, {kLower, kUpper, kBoxes, kQuantiles, kMoments}},
     {Id::Lognormal, "lognormal", 2, {P::Alpha, P::Beta, P::Alpha, P::Alpha}, {kA, kB, kNone, kNone},
      2, kMean, "Calculated mean is negative.\nCannot fit lognormal distribution", LognormalStart, SecondNegative,
-     false, false, kPenaltyTolerance, kIterationLimit, "PKQB"},
+     false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kMoments, kQuantiles, kLower, kUpper}},
     {Id::Normal, "normal", 2, {P::Mu, P::Sigma, P::Mu, P::Mu}, {kM, kS, kNone, kNone},
-     2, kNever, "", MeanAndStdDev, SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, "PKQ"},
+     2, kNever, "", MeanAndStdDev, SecondNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kMoments, kQuantiles, kLower, kUpper}},
     {Id::Paralogistic, "paralogistic", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, {kA, kB, kD, kNone},
-     3, kNever, "", LowerStdDevTwo, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQBK"},
+     3, kNever, "", LowerStdDevTwo, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kLower, kUpper, kMoments}},
     {Id::Pareto3, "Pareto-III", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, {kA, kB, kD, kNone},
-     3, kNever, "", LowerStdDevTwo, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQBK"},
+     3, kNever, "", LowerStdDevTwo, ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kLower, kUpper, kMoments}},
     {Id::Qexponential, "q-exponential", 2, {P::Q, P::Lambda, P::Q, P::Q}, {kQ, kL, kNone, kNone},
      2, kAD, "Anderson-Darling penalty function cannot be\nused with q-exponential distribution.", QexponentialStart,
-     EitherNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQLKU"},
+     EitherNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kLower, kMoments, kUpper}},
     {Id::Triangular, "triangular", 3, {P::Xmin, P::Xmode, P::Xmax, P::Xmin}, {kXmin, kXmode, kXmax, kNone},
      3, kAD, "Anderson-Darling penalty function cannot be\nused with triangular distribution.", TriangularStart,
-     TriangularInvalid, false, false, kPenaltyTolerance, kIterationLimit, "PQBK"},
+     TriangularInvalid, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kLower, kUpper, kMoments}},
     {Id::Uniform, "uniform", 2, {P::Xmin, P::Xmax, P::Xmin, P::Xmin}, {kXmin, kXmax, kNone, kNone},
      2, kAD, "Anderson-Darling penalty function cannot be\nused with uniform distribution.", UniformStart,
-     UniformInvalid, false, false, kPenaltyTolerance, kIterationLimit, "PKQB"},
+     UniformInvalid, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kMoments, kQuantiles, kLower, kUpper}},
     {Id::Weibull3, "Weibull-III", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, {kA, kB, kD, kNone},
      3, kAD, "Anderson-Darling penalty function cannot be\nused with Weibull-III distribution.", LowerStdDevTwo,
-     ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, "PQBK"},
+     ScaleOrShapeNegative, false, false, kPenaltyTolerance, kIterationLimit, {kBoxes, kQuantiles, kLower, kUpper, kMoments}},
 }};
 
 constexpr bool InMenuOrder() {
@@ -236,6 +242,14 @@ constexpr bool InMenuOrder() {
   return true;
 }
 static_assert(InMenuOrder(), "fit settings must follow DistributionId");
+
+constexpr bool OrdersValid() {
+  for (const FitSettings& settings : kSettings) {
+    if (!IsValidFittedOrder(settings.Order)) return false;
+  }
+  return true;
+}
+static_assert(OrdersValid(), "every fitted column must form each of its steps exactly once");
 
 }  // namespace
 

@@ -10,12 +10,6 @@
 
 namespace kalvemir {
 
-// The parameter variables of the fit state: one per name, indexed by Parameter.
-using ParameterValues = std::array<double, kParameterCount>;
-
-inline double& Value(ParameterValues& values, Parameter p) { return values[static_cast<std::size_t>(p)]; }
-inline double Value(const ParameterValues& values, Parameter p) { return values[static_cast<std::size_t>(p)]; }
-
 // The sample statistics a fit reads: for its start values, its penalty and its key values.
 struct FitData {
   std::span<const double> SortedData;    // ascending, 0-based
@@ -32,6 +26,29 @@ enum class FitRefusal {
   AndersonDarling,  // refused while the Anderson-Darling penalty is checked
   NegativeMean,     // refused when the sample mean is negative
 };
+
+// The steps that form the fitted column. Their order matters where a numerical failure
+// stops the column part-way (the steps before it keep their boxes), and for the messages of
+// the gamma function.
+enum class FittedStep {
+  ParameterBoxes,  // the parameter boxes, with their limit warnings
+  Moments,         // mean, standard deviation, variance, skewness and kurtosis
+  Quantiles,       // median, quartiles, 1st and 99th centiles
+  LowerBound,
+  UpperBound,
+};
+inline constexpr int kFittedStepCount = 5;
+using FittedOrder = std::array<FittedStep, kFittedStepCount>;
+
+// True when every step appears exactly once.
+constexpr bool IsValidFittedOrder(const FittedOrder& order) {
+  for (int s = 0; s < kFittedStepCount; ++s) {
+    int seen = 0;
+    for (FittedStep step : order) seen += static_cast<int>(step) == s ? 1 : 0;
+    if (seen != 1) return false;
+  }
+  return true;
+}
 
 struct ParameterCaption {
   std::string_view Text;  // "a ", "d1 ", "f ", "Xmin"
@@ -62,9 +79,8 @@ struct FitSettings {
   bool AbortOnOverflow;  // the chi-squared fit stops as soon as a penalty raises OverflowFlag
   double PenaltyTolerance;
   int IterationLimit;
-  // The order of the fitted column: P parameter boxes (with their warnings), K key values,
-  // Q quantiles, B bounds (lower, upper), L lower bound alone, U upper bound alone.
-  std::string_view DisplayOrder;
+  // The order in which the fitted column is formed (see FittedStep).
+  FittedOrder Order;
 };
 
 // The twenty records, indexed by DistributionId.
