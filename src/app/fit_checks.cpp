@@ -52,7 +52,7 @@ std::string PenaltyText(double best_penalty) { return NumberText(RoundToFourFigu
 
 double EvaluateWith(const DistributionInfo& info, DistributionFunction f, ParameterValues& parameters,
                     DistributionContext& ctx, double x) {
-  std::array<double, 4> p{};
+  std::array<double, kMaxDistributionParameters> p{};
   for (int k = 0; k < info.ParameterCount; ++k) {
     p[static_cast<std::size_t>(k)] = Value(parameters, info.Parameters[static_cast<std::size_t>(k)]);
   }

@@ -67,6 +67,6 @@ void ScrollGrid(Workbench& wb, int position) {
 
 void PointerOverBackground(Workbench& wb) { HideCrosshairs(wb, kCanvasCount); }
 
-void PointerOverPanelOrFrame(Workbench& wb) { HideCrosshairs(wb, 4); }
+void PointerOverPanelOrFrame(Workbench& wb) { HideCrosshairs(wb, kDataCanvasCount); }
 
 }  // namespace kalvemir

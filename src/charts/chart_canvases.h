@@ -10,6 +10,9 @@ namespace kalvemir {
 
 enum class CanvasId { Histogram, Cumulative, PPplot, QQplot, KurtSkew, VarMean, Centiles };
 inline constexpr int kCanvasCount = 7;
+// The canvases of the data and the fit (histogram, cumulative, P-P, Q-Q), before the
+// bootstrap's.
+inline constexpr int kDataCanvasCount = static_cast<int>(CanvasId::KurtSkew);
 
 // Every chart canvas of the main window is a square of this many twips.
 inline constexpr double kChartCanvasTwips = 5280.0;

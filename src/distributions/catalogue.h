@@ -16,6 +16,8 @@ enum class DistributionId {
   Uniform, Weibull3
 };
 inline constexpr int kDistributionCount = 20;
+// The most parameters a distribution has.
+inline constexpr int kMaxDistributionParameters = 4;
 
 // x (or F), then the parameters in catalogue order in p[0..ParameterCount-1]. In/out
 // parameters (gamma's Beta and Kay, generalised Pareto's Beta and Delta) are written back
@@ -30,7 +32,14 @@ struct DistributionInfo {
   std::string_view ExplorerCaption;  // explorer option caption: as the menu, but "beta-1"
   std::string_view ExplorerOption;   // explorer option button: "optNormal"
   int ParameterCount;                // 2, 3 or 4
-  std::array<Parameter, 4> Parameters;  // the first ParameterCount are used, in catalogue order
+  std::array<Parameter, kMaxDistributionParameters> Parameters;  // the first ParameterCount, in catalogue order
+  // The CDF writes adjusted parameters back into p (gamma rounds a large shape, the
+  // generalised Pareto repairs a negative scale or shape): its evaluations must not share
+  // parameters across threads.
+  bool CdfRewritesParameters;
+  bool QfRewritesParameters;  // likewise for the QF (gamma)
+  // The QF inverts the CDF numerically, starting from the data mean, and does not test F.
+  bool QfInverted;
   DistributionFunction Cdf;
   DistributionFunction Qf;
   DistributionFunction Pdf;

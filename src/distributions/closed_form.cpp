@@ -2,8 +2,10 @@
 //
 // One section per distribution, in menu order: CDF, then QF. Every step goes through the
 // checked arithmetic, so an impossible parameter fails instead of yielding inf or NaN.
-// The support tests come first and are part of the definition (strict or not as written).
+// The support tests come first and are part of the definition: whether each is strict
+// decides the value at the end points of the support.
 #include <cmath>
+#include <optional>
 
 #include "distributions/distribution_functions.h"
 #include "stats/numerical_failure.h"
@@ -141,22 +143,6 @@ double GeneralisedParetoQF(DistributionContext&, double F, double Alpha, double 
 
 namespace {
 
-HoskingBounds ComputeHoskingSupport(double Alpha, double Beta, double Delta1, double Delta2) {
-  // Each later rule overrides the earlier value of the same bound.
-  HoskingBounds bounds{-1e308, 1e308};
-  if (Delta1 > 0.0 && Delta2 > 0.0) {
-    bounds.Lower = Add(Alpha, Div(Mul(Beta, Sub(1.0, Pow(Delta2, -Delta1))), Delta1));
-    bounds.Upper = Add(Alpha, Div(Beta, Delta1));
-  }
-  if (Delta1 == 0.0 && Delta2 > 0.0) bounds.Lower = Add(Alpha, Mul(Beta, Log(Delta2)));
-  if (Delta1 < 0.0 && Delta2 > 0.0) {
-    bounds.Lower = Add(Alpha, Div(Mul(Beta, Sub(1.0, Pow(Delta2, -Delta1))), Delta1));
-  }
-  if (Delta1 > 0.0 && Delta2 <= 0.0) bounds.Upper = Add(Alpha, Div(Beta, Delta1));
-  if (Delta2 <= 0.0 && Delta1 < 0.0) bounds.Lower = Add(Alpha, Div(Beta, Delta1));
-  return bounds;
-}
-
 // The CDF and the density test the bounds at every point, with the same parameters for
 // a whole fit evaluation or curve: the last bounds are kept per thread.
 struct HoskingMemo {
@@ -168,13 +154,29 @@ thread_local HoskingMemo hosking_memo;
 
 }  // namespace
 
+std::optional<double> HoskingLowerBound(double Alpha, double Beta, double Delta1, double Delta2) {
+  if (Delta2 > 0.0) {
+    if (Delta1 == 0.0) return Add(Alpha, Mul(Beta, Log(Delta2)));
+    return Add(Alpha, Div(Mul(Beta, Sub(1.0, Pow(Delta2, -Delta1))), Delta1));
+  }
+  if (Delta1 < 0.0) return Add(Alpha, Div(Beta, Delta1));
+  return std::nullopt;
+}
+
+std::optional<double> HoskingUpperBound(double Alpha, double Beta, double Delta1, double) {
+  if (Delta1 > 0.0) return Add(Alpha, Div(Beta, Delta1));
+  return std::nullopt;
+}
+
 HoskingBounds HoskingSupport(double Alpha, double Beta, double Delta1, double Delta2) {
   HoskingMemo& memo = hosking_memo;
   if (memo.valid && memo.parameters[0] == Alpha && memo.parameters[1] == Beta && memo.parameters[2] == Delta1 &&
       memo.parameters[3] == Delta2) {
     return memo.bounds;
   }
-  const HoskingBounds bounds = ComputeHoskingSupport(Alpha, Beta, Delta1, Delta2);
+  const std::optional<double> lower = HoskingLowerBound(Alpha, Beta, Delta1, Delta2);
+  const std::optional<double> upper = HoskingUpperBound(Alpha, Beta, Delta1, Delta2);
+  const HoskingBounds bounds{lower.value_or(-kHoskingUnbounded), upper.value_or(kHoskingUnbounded)};
   memo = {{Alpha, Beta, Delta1, Delta2}, bounds, true};
   return bounds;
 }

@@ -95,7 +95,8 @@ double LogisticPDF(DistributionContext&, double x, double Mu, double Beta) {
 
 double GammaPDF(DistributionContext& ctx, double x, double Beta, double Kay) {
   if (x <= 0.0) return 0.0;
-  // All three conditions are evaluated, as written.
+  // All three conditions are evaluated before any decides: a logarithm that fails in a
+  // later one fails the density even where an earlier one is already false.
   const bool small_shape = Kay <= 141.0;
   const bool x_power_fits = Mul(CommonLog(x), Sub(Kay, 1.0)) < 308.0;
   const bool beta_power_fits = Mul(CommonLog(Beta), Kay) < 308.0;
@@ -153,13 +154,13 @@ double LognormalPDF(DistributionContext&, double x, double Alpha, double Beta) {
   if (x <= 0.0) return 0.0;
   const double d = Sub(Log(x), Alpha);
   const double density = Exp(-Div(Mul(d, d), Mul(2.0, Mul(Beta, Beta))));
-  return Div(Div(Div(density, Beta), x), Sqrt(2.0 * kPi));
+  return Div(Div(Div(density, Beta), x), Sqrt(2.0 * Pi));
 }
 
 double NormalPDF(DistributionContext&, double x, double Mu, double Sigma) {
   const double d = Sub(x, Mu);
   const double density = Exp(-Div(Mul(d, d), Mul(2.0, Mul(Sigma, Sigma))));
-  return Div(Div(density, Sigma), Sqrt(2.0 * kPi));
+  return Div(Div(density, Sigma), Sqrt(2.0 * Pi));
 }
 
 double ParalogisticPDF(DistributionContext&, double x, double Alpha, double Beta, double Delta) {

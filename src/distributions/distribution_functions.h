@@ -1,6 +1,8 @@
 // Kalvemir - CDF, quantile function (QF) and density of each of the twenty distributions.
 #pragma once
 
+#include <optional>
+
 #include "distributions/distribution_context.h"
 
 namespace kalvemir {
@@ -83,12 +85,21 @@ double HoskingQF(DistributionContext& ctx, double F, double Alpha, double Beta, 
 double HoskingPDF(DistributionContext& ctx, double x, double Alpha, double Beta, double Delta1, double Delta2);
 
 // The Hosking support [Lower, Upper] as the CDF and the density test it (X <= Lower gives
-// 0, X >= Upper gives 1); +-1e308 where a side is unbounded.
+// 0, X >= Upper gives 1); -+kHoskingUnbounded where a side is unbounded. Remembers the
+// last parameters per thread.
+inline constexpr double kHoskingUnbounded = 1e308;
 struct HoskingBounds {
   double Lower;
   double Upper;
 };
 HoskingBounds HoskingSupport(double Alpha, double Beta, double Delta1, double Delta2);
+// Each side of the support on its own, lower before upper where both are needed: the
+// lower bound exists for Delta2 > 0 (Alpha + Beta ln Delta2 at Delta1 = 0, otherwise
+// Alpha + Beta (1 - Delta2^-Delta1) / Delta1) and for Delta2 <= 0 with Delta1 < 0
+// (Alpha + Beta / Delta1); the upper bound Alpha + Beta / Delta1 exists for Delta1 > 0.
+// Empty where unbounded. Throws NumericalFailure.
+std::optional<double> HoskingLowerBound(double Alpha, double Beta, double Delta1, double Delta2);
+std::optional<double> HoskingUpperBound(double Alpha, double Beta, double Delta1, double Delta2);
 
 // Lognormal above 0: Alpha and Beta are the mean and standard deviation of ln X.
 double LognormalCDF(DistributionContext& ctx, double X, double Alpha, double Beta);

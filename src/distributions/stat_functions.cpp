@@ -11,8 +11,8 @@
 namespace kalvemir {
 namespace {
 
-// Six-term Lanczos coefficients (gamma = 5), rounded to the digits the program has
-// always used: changing a digit changes every gamma-based number shown to the user.
+// Six-term Lanczos coefficients (gamma = 5), rounded to these digits: changing a digit
+// changes every gamma-based number shown to the user, and fits that start from them.
 constexpr double kLanczos[7] = {1.00000000019002,  76.1800917294715,   -86.5053203294168,
                                 24.0140982408309,  -1.23173957245016,  1.20865097386618e-3,
                                 -5.395239384953e-6};
@@ -73,13 +73,13 @@ double LanczosGamma(double x) {
   const double y = std::fabs(x);
   double series = kLanczos[0];
   for (int i = 1; i <= 6; ++i) series = Add(series, Div(kLanczos[i], Add(y, i)));
-  double g = Div(Sqrt(2.0 * kPi), y);
+  double g = Div(Sqrt(2.0 * Pi), y);
   g = Mul(g, series);
   g = Mul(g, Pow(Add(y, 5.5), Add(y, 0.5)));
   g = Mul(g, Exp(-Add(y, 5.5)));
   if (x > 0.0) return g;
   // Reflection: Gamma(x) = -pi / (y Gamma(y) sin(pi y)) for negative non-integer x.
-  return Div(-kPi, Mul(Mul(y, g), Checked(std::sin(Mul(kPi, y)))));
+  return Div(-Pi, Mul(Mul(y, g), Checked(std::sin(Mul(Pi, y)))));
 }
 
 // A fit evaluates one distribution thousands of times with the same parameters, so the
@@ -107,7 +107,7 @@ double GammaFunction(double x, MessageSink* messages) {
     ShowError(messages,
               "Gamma function overflow\n\nParameters required for chosen distribution\n"
               "are too large. Try another distribution.");
-    Fail("division by zero");
+    Fail("gamma function overflow");
   }
   for (int i = 0; i < gamma_memo.size; ++i) {
     if (gamma_memo.x[i] == x) return gamma_memo.value[i];
@@ -136,11 +136,11 @@ double ArcTangent2(double Y, double X) {
   if (X > 0.0) return Checked(std::atan(Y / X));
   if (X < 0.0) {
     const double angle = Checked(std::atan(Y / X));
-    return Y >= 0.0 ? angle + kPi : angle - kPi;
+    return Y >= 0.0 ? angle + Pi : angle - Pi;
   }
   if (X == 0.0) {
-    if (Y >= 0.0) return kPi / 2.0;
-    if (Y < 0.0) return -kPi / 2.0;
+    if (Y >= 0.0) return Pi / 2.0;
+    if (Y < 0.0) return -Pi / 2.0;
   }
   Fail("arc tangent of a NaN");
 }

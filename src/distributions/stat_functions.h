@@ -7,8 +7,7 @@ class MessageSink;
 
 // The program's pi, to 15 significant digits; used for every pi in the program so that
 // densities, reflection and angles agree with the numbers the user has seen.
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double Pi = kPi;
+inline constexpr double Pi = 3.14159265358979;
 
 // Gamma(x) by the six-term Lanczos series (about 13 significant digits), with the
 // reflection formula for negative x.

@@ -10,10 +10,11 @@
 namespace kalvemir {
 namespace {
 
-// The gamma CDF and QF round a large shape and the generalised Pareto CDF repairs its
-// parameters, writing back into them as they go: their evaluations stay on one thread.
+// Functions that write adjusted parameters back as they go keep their evaluations on one
+// thread.
 PenaltySplit SplitFor(DistributionId id, PenaltySplit requested) {
-  return id == DistributionId::Gamma || id == DistributionId::GeneralisedPareto ? PenaltySplit::Never : requested;
+  const DistributionInfo& info = Info(id);
+  return info.CdfRewritesParameters || info.QfRewritesParameters ? PenaltySplit::Never : requested;
 }
 
 // The search over a distribution's parameters. The search works on the searched
@@ -73,8 +74,8 @@ class DistributionProblem : public SimplexProblem {
   const double mean_;
   const PenaltySample sample_;
   PenaltyEvaluator penalty_;
-  std::array<double, 4> arguments_{};  // catalogue order
-  std::array<int, 4> slot_{};          // searched parameter j sits at arguments_[slot_[j]]
+  std::array<double, kMaxDistributionParameters> arguments_{};  // catalogue order
+  std::array<int, kMaxDistributionParameters> slot_{};          // searched parameter j sits at arguments_[slot_[j]]
 };
 
 }  // namespace

@@ -68,8 +68,8 @@ struct FitSettings {
   std::string_view HistoryName;  // also the distribution's name in the refusal texts
   // Searched parameters in order: also the parameter boxes 1 .. SearchCount.
   int SearchCount;
-  std::array<Parameter, 4> Search;
-  std::array<ParameterCaption, 4> Captions;  // labels of the parameter boxes
+  std::array<Parameter, kMaxDistributionParameters> Search;
+  std::array<ParameterCaption, kMaxDistributionParameters> Captions;  // labels of the parameter boxes
   int DegreesOfFreedomParameters;            // k, subtracted from the bin count
   FitRefusal Refusal;
   std::string_view RefusalText;  // the two lines of the refusal, joined by '\n'

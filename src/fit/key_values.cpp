@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "distributions/distribution_functions.h"
 #include "distributions/stat_functions.h"
@@ -51,7 +52,7 @@ void Quantiles(Evaluation& d) {
   constexpr std::array<std::pair<double, KeyValueName>, 5> kQuantiles{{
       {0.5, V::Median}, {0.25, V::Quartile1}, {0.75, V::Quartile3}, {0.01, V::Centile1}, {0.99, V::Centile99}}};
   for (const auto& [probability, value] : kQuantiles) {
-    std::array<double, 4> p{};
+    std::array<double, kMaxDistributionParameters> p{};
     for (int k = 0; k < info.ParameterCount; ++k) p[static_cast<std::size_t>(k)] = d[info.Parameters[static_cast<std::size_t>(k)]];
     const double q = info.Qf(d.ctx, probability, p.data());
     for (int k = 0; k < info.ParameterCount; ++k) {
@@ -511,25 +512,18 @@ void Moments(Evaluation& d) {
 // --- Bounds --------------------------------------------------------------------------------
 
 void HoskingLower(Evaluation& d) {
-  const double alpha = d[P::Alpha];
-  const double beta = d[P::Beta];
-  const double d1 = d[P::Delta1];
-  const double d2 = d[P::Delta2];
-  if (d1 != 0.0 && d2 > 0.0) {
-    d.Set(V::Xmin, Add(alpha, Div(Mul(beta, Sub(1.0, Pow(d2, -d1))), d1)));
-  } else if (d1 == 0.0 && d2 > 0.0) {
-    d.Set(V::Xmin, Add(alpha, Mul(beta, Log(d2))));
-  } else if (d1 < 0.0 && d2 <= 0.0) {
-    d.Set(V::Xmin, Add(alpha, Div(beta, d1)));
+  const std::optional<double> lower = HoskingLowerBound(d[P::Alpha], d[P::Beta], d[P::Delta1], d[P::Delta2]);
+  if (lower) {
+    d.Set(V::Xmin, *lower);
   } else {
     d.Absent(V::Xmin, Absence::Unbounded);
   }
 }
 
 void HoskingUpper(Evaluation& d) {
-  const double d1 = d[P::Delta1];
-  if (d1 > 0.0) {
-    d.Set(V::Xmax, Add(d[P::Alpha], Div(d[P::Beta], d1)));
+  const std::optional<double> upper = HoskingUpperBound(d[P::Alpha], d[P::Beta], d[P::Delta1], d[P::Delta2]);
+  if (upper) {
+    d.Set(V::Xmax, *upper);
   } else {
     d.Absent(V::Xmax, Absence::Unbounded);
   }

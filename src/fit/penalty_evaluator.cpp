@@ -99,7 +99,7 @@ class PenaltyEvaluator::Worker : public MessageSink {
  public:
   struct Job {
     DistributionContext Context;
-    std::array<double, 4> Parameters{};
+    std::array<double, kMaxDistributionParameters> Parameters{};
     DistributionFunction Function = nullptr;
     const PenaltySample* Sample = nullptr;
     bool QuantileSide = false;

@@ -2,7 +2,8 @@
 //
 // The steps, their order, the coefficients and the tie rules are part of the program's
 // behaviour: two runs on the same data must visit the same points to the last bit, so
-// every arithmetic step is written out in the order the fits have always used.
+// every arithmetic step is written out in one fixed order (a reordered sum changes the
+// last bit, the path and every fitted value with it).
 #include "fit/simplex.h"
 
 #include <cmath>

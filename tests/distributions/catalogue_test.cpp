@@ -8,9 +8,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "distributions/distribution_functions.h"
 #include "distributions/distribution_test_support.h"
+#include "stats/numerical_failure.h"
 
 namespace kalvemir {
 namespace {
@@ -229,10 +232,7 @@ TEST(Catalogue, GammaDensityUsesTheWholeShapeWhereItMust) {
 
 // --- one battery per distribution ---------------------------------------------------
 
-bool IsInvertedQf(D id) {
-  return id == D::Normal || id == D::Lognormal || id == D::Gamma || id == D::ChiSquared ||
-         id == D::Fisher || id == D::Beta1;
-}
+bool IsInvertedQf(D id) { return Info(id).QfInverted; }
 
 // Adaptive Simpson: enough for densities with kinks (triangular, asymmetric Laplace) and
 // long tails.
@@ -342,6 +342,57 @@ TEST_P(DistributionBattery, DensityIsZeroBelowTheSupport) {
   if (unbounded_below) GTEST_SKIP() << "support unbounded below";
   EXPECT_EQ(Pdf(c.low - 1.0), 0.0);
   EXPECT_EQ(Cdf(c.low - 1.0), 0.0);
+}
+
+TEST(Catalogue, FunctionsNotMarkedAsRewritingLeaveTheirParametersAlone) {
+  // The parameters that make the gamma and generalised Pareto functions adjust theirs, and
+  // the typical ones of every distribution.
+  std::vector<std::pair<D, std::array<double, 4>>> cases = {
+      {D::Gamma, {2.0, 150.2, 0, 0}}, {D::GeneralisedPareto, {0.0, -1.0, -0.2, 0}}};
+  for (const test::TypicalCase& c : test::TypicalCases()) cases.push_back({c.id, c.parameters});
+  for (const auto& [id, parameters] : cases) {
+    const DistributionInfo& info = Info(id);
+    DistributionContext ctx;
+    ctx.Mean = 300.0;
+    std::array<double, 4> cdf = parameters;
+    std::array<double, 4> qf = parameters;
+    try {
+      info.Cdf(ctx, 1.0, cdf.data());
+      info.Qf(ctx, 0.5, qf.data());
+    } catch (const NumericalFailure&) {
+    }
+    if (!info.CdfRewritesParameters) {
+      EXPECT_EQ(cdf, parameters) << info.Stem;
+    }
+    if (!info.QfRewritesParameters) {
+      EXPECT_EQ(qf, parameters) << info.Stem;
+    }
+  }
+  // And those marked do rewrite.
+  for (const auto& [id, parameters] : {cases[0], cases[1]}) {
+    DistributionContext ctx;
+    ctx.Mean = 300.0;
+    std::array<double, 4> p = parameters;
+    Info(id).Cdf(ctx, 1.0, p.data());
+    EXPECT_TRUE(Info(id).CdfRewritesParameters);
+    EXPECT_NE(p, parameters) << Info(id).Stem;
+  }
+}
+
+TEST(Catalogue, OnlyTheInvertedQuantileFunctionsLeaveFUntested) {
+  // A closed-form QF returns 0 at F = 1; an inversion runs to its limit from the mean.
+  for (const test::TypicalCase& c : test::TypicalCases()) {
+    DistributionContext ctx;
+    ctx.Mean = c.mean;
+    std::array<double, 4> p = c.parameters;
+    double q = 0.0;
+    try {
+      q = Info(c.id).Qf(ctx, 1.0, p.data());
+    } catch (const NumericalFailure&) {
+      q = 1.0;  // a failure is not the closed form's 0 either
+    }
+    EXPECT_EQ(q != 0.0, Info(c.id).QfInverted) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Typical, DistributionBattery, ::testing::ValuesIn(test::TypicalCases()),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "distributions/catalogue.h"
 #include "distributions/distribution_functions.h"
@@ -11,19 +12,7 @@
 namespace kalvemir {
 namespace {
 
-bool IsInvertedQf(DistributionId id) {
-  switch (id) {
-    case DistributionId::Normal:
-    case DistributionId::Lognormal:
-    case DistributionId::Gamma:
-    case DistributionId::ChiSquared:
-    case DistributionId::Fisher:
-    case DistributionId::Beta1:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsInvertedQf(DistributionId id) { return Info(id).QfInverted; }
 
 TEST(ClosedFormQf, ZeroOutsideTheOpenUnitInterval) {
   DistributionContext ctx;
@@ -190,6 +179,17 @@ TEST(Hosking, EachBoundRuleInTurn) {
     const HoskingBounds bounds = HoskingSupport(1.0, 2.0, c.delta1, c.delta2);
     EXPECT_NEAR(bounds.Lower, c.lower, 1e-14 * std::fabs(c.lower)) << c.delta1 << ", " << c.delta2;
     EXPECT_NEAR(bounds.Upper, c.upper, 1e-14 * std::fabs(c.upper)) << c.delta1 << ", " << c.delta2;
+    // Each side on its own: empty exactly where the support is unbounded.
+    const std::optional<double> lower = HoskingLowerBound(1.0, 2.0, c.delta1, c.delta2);
+    const std::optional<double> upper = HoskingUpperBound(1.0, 2.0, c.delta1, c.delta2);
+    EXPECT_EQ(lower.has_value(), c.lower != -1e308) << c.delta1 << ", " << c.delta2;
+    EXPECT_EQ(upper.has_value(), c.upper != 1e308) << c.delta1 << ", " << c.delta2;
+    if (lower) {
+      EXPECT_EQ(*lower, bounds.Lower);
+    }
+    if (upper) {
+      EXPECT_EQ(*upper, bounds.Upper);
+    }
   }
 }
 

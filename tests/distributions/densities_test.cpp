@@ -16,7 +16,7 @@ TEST(Densities, NormalPeakUsesTheProgramsPi) {
   EXPECT_NEAR(NormalPDF(ctx, 0.0, 0.0, 1.0), 0.39894228, 1e-8);
   EXPECT_NEAR(NormalPDF(ctx, 0.0, 0.0, 1.0), 1.0 / std::sqrt(2.0 * 3.14159265358979), 1e-16);
   // As a kernel: NormalPDF(t, x_j, h) = phi((t - x_j) / h) / h.
-  EXPECT_NEAR(NormalPDF(ctx, 3.0, 1.0, 2.0), std::exp(-0.5) / 2.0 / std::sqrt(2.0 * kPi), 1e-16);
+  EXPECT_NEAR(NormalPDF(ctx, 3.0, 1.0, 2.0), std::exp(-0.5) / 2.0 / std::sqrt(2.0 * Pi), 1e-16);
 }
 
 TEST(Densities, ValuesAtSupportEnds) {

@@ -280,7 +280,7 @@ TEST(NormalQf, CentreAfterThreeIterations) {
   };
   const double x = InvertCDF(cdf, 0.5, 0.001, 1e-6, NoClamp);
   EXPECT_EQ(calls, 3);
-  EXPECT_NEAR(x, std::sqrt(kPi / 2.0) * 1e-9, 0.03e-9);
+  EXPECT_NEAR(x, std::sqrt(Pi / 2.0) * 1e-9, 0.03e-9);
   EXPECT_EQ(NormalQF(ctx, 0.5, 0.0, 1.0), x);
 }
 

@@ -72,6 +72,13 @@ TEST(GammaFunction, BeyondRangeShowsOverflowMessageAndFails) {
     ASSERT_EQ(sink.errors.size(), 1u) << x;
     EXPECT_EQ(sink.errors[0], overflow);
   }
+  // The failure itself says what failed (a ranking shows it as the reason).
+  try {
+    GammaFunction(142.0, nullptr);
+    ADD_FAILURE() << "no failure";
+  } catch (const NumericalFailure& failure) {
+    EXPECT_STREQ(failure.what(), "gamma function overflow");
+  }
   EXPECT_GT(GammaFunction(141.0, nullptr), 1.3462e241);
   EXPECT_LT(GammaFunction(141.0, nullptr), 1.3463e241);
 }
@@ -125,10 +132,10 @@ struct AngleCase {
 
 TEST(ArcTangent2, FollowsTheQuadrantTable) {
   const AngleCase cases[] = {
-      {0, 0, kPi / 2},           {0, -1, kPi},          {-1, -1, -3 * kPi / 4},
-      {1, 1, kPi / 4},           {1, 0, kPi / 2},       {-1, 0, -kPi / 2},
-      {1, -1, 3 * kPi / 4},      {-1, 1, -kPi / 4},     {0, 5, 0},
-      {1e300, 1e-300, kPi / 2},  {-1e-300, 1e300, 0},   {-1e300, -1e-300, -kPi / 2},
+      {0, 0, Pi / 2},           {0, -1, Pi},          {-1, -1, -3 * Pi / 4},
+      {1, 1, Pi / 4},           {1, 0, Pi / 2},       {-1, 0, -Pi / 2},
+      {1, -1, 3 * Pi / 4},      {-1, 1, -Pi / 4},     {0, 5, 0},
+      {1e300, 1e-300, Pi / 2},  {-1e-300, 1e300, 0},   {-1e300, -1e-300, -Pi / 2},
   };
   for (const AngleCase& c : cases) {
     EXPECT_NEAR(ArcTangent2(c.y, c.x), c.angle, 1e-14) << c.y << ", " << c.x;
@@ -139,8 +146,8 @@ TEST(ArcTangent2, StaysInHalfOpenRange) {
   for (double y : {-3.0, -1e-9, 0.0, 2.0}) {
     for (double x : {-4.0, -1e-12, 0.0, 1e-12, 5.0}) {
       const double a = ArcTangent2(y, x);
-      EXPECT_GT(a, -kPi - 1e-15);
-      EXPECT_LE(a, kPi);
+      EXPECT_GT(a, -Pi - 1e-15);
+      EXPECT_LE(a, Pi);
     }
   }
 }
@@ -154,7 +161,7 @@ TEST(IncompleteBeta, MatchesReferenceValues) {
   // I_0.3(2, 3) = P(at least 2 successes in 4 trials with p = 0.3) = 1 - 0.7^4 - 4 (0.3) 0.7^3.
   EXPECT_NEAR(IncompleteBeta(0.3, 2, 3, nullptr), 0.3483, 1e-10);
   // I_t(1/2, 1/2) = (2/pi) arcsin(sqrt(t)).
-  EXPECT_NEAR(IncompleteBeta(0.7, 0.5, 0.5, nullptr), 2.0 / kPi * std::asin(std::sqrt(0.7)), 1e-9);
+  EXPECT_NEAR(IncompleteBeta(0.7, 0.5, 0.5, nullptr), 2.0 / Pi * std::asin(std::sqrt(0.7)), 1e-9);
 }
 
 TEST(IncompleteBeta, ZeroAtZero) {

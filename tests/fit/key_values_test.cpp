@@ -3,6 +3,7 @@
 // and the compile-time check of the fitted column's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -55,6 +56,18 @@ static_assert(IsValidKeyValueOrder(KeyValueOrderOf({S::Moments, S::ParameterBoxe
 TEST(KeyValuesTest, EveryFitFormsEveryGroupOnce) {
   for (int i = 0; i < kDistributionCount; ++i) {
     EXPECT_TRUE(IsValidKeyValueOrder(KeyValueOrderOf(Settings(static_cast<Id>(i)).Order))) << i;
+  }
+}
+
+TEST(KeyValuesTest, TheBoxesOfARewritingQuantileFunctionComeBeforeTheQuantiles) {
+  // The fitted column shows the parameters as they were when it began: true only while no
+  // quantile function has rounded them before the boxes.
+  for (int i = 0; i < kDistributionCount; ++i) {
+    const Id id = static_cast<Id>(i);
+    if (!Info(id).QfRewritesParameters) continue;
+    const FittedOrder& order = Settings(id).Order;
+    const auto at = [&](FittedStep step) { return std::find(order.begin(), order.end(), step) - order.begin(); };
+    EXPECT_LT(at(FittedStep::ParameterBoxes), at(FittedStep::Quantiles)) << Info(id).Stem;
   }
 }
 

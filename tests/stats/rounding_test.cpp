@@ -28,7 +28,7 @@ TEST_P(RoundingTest, GivesTheExpectedDouble) {
 INSTANTIATE_TEST_SUITE_P(
     Figures, RoundingTest,
     ::testing::Values(
-        // three figures: the documented examples
+        // three figures: small, large and negative numbers, the band thresholds, exponent form
         RoundingCase{"three", RoundToThreeFigures, 12.3456, 12.3},
         RoundingCase{"three", RoundToThreeFigures, 0.000123456, 0.000123},
         RoundingCase{"three", RoundToThreeFigures, 123456, 123000},
