@@ -92,6 +92,9 @@ class Rounder {
       }
       if (rounded == 0.0) rounded = ExponentForm(a);  // never turn a non-zero number into 0
     }
+    // Rounding up at the top of the double range (1.797e308 to 1.80e308) leaves the range:
+    // the number is then kept as it is rather than shown as an infinity.
+    if (!std::isfinite(rounded)) rounded = a;
     return x < 0.0 ? -rounded : rounded;
   }
 

@@ -8,7 +8,8 @@ namespace kalvemir {
 // a unit below 1 rounds the shortest round-trip decimal of |x| to that many decimal
 // places, and a unit of 1 or more rounds with Int(0.5 + a/u)*u. Outside the bands, and
 // wherever the band rule would turn a non-zero number into 0, the number is rounded to
-// three significant figures in exponent form. Never fails for a finite x.
+// three significant figures in exponent form. Never fails for a finite x, and never
+// leaves the double range: a number that would round up beyond it is returned as it is.
 double RoundToOneFigure(double x);
 double RoundToTwoFigures(double x);
 double RoundToThreeFigures(double x);

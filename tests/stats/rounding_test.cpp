@@ -97,6 +97,19 @@ TEST(Rounding, RelativeErrorStaysWithinHalfAUnitAcrossAllMagnitudes) {
   }
 }
 
+TEST(Rounding, NeverRoundsBeyondTheDoubleRange) {
+  // 1.797e308 rounds up to 1.80e308, which no double holds: the number is kept as it is
+  // (never an infinity on screen); 1.79e308 itself still rounds normally.
+  const double top = std::numeric_limits<double>::max();
+  for (double (*round)(double) :
+       {RoundToOneFigure, RoundToTwoFigures, RoundToThreeFigures, RoundToFourFigures, RoundToSevenFigures}) {
+    EXPECT_EQ(round(top), top);
+    EXPECT_EQ(round(-top), -top);
+    EXPECT_EQ(round(1.797e308), 1.797e308);
+  }
+  EXPECT_EQ(RoundToThreeFigures(1.79e308), 1.79e308);
+}
+
 TEST(Log10, IsTheCommonLogarithmAndZeroForNonPositiveArguments) {
   EXPECT_NEAR(Log10(1000.0), 3.0, 1e-15);
   EXPECT_NEAR(Log10(0.01), -2.0, 1e-15);
