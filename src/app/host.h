@@ -15,7 +15,8 @@ enum class Pointer { Default, Hourglass, Crosshair };
 // are separated by '\n'.
 class Host : public MessageSink {
  public:
-  // Yes/No question without icon; true for Yes.
+  // Yes/No question without icon; true for Yes. Every question asks before data are
+  // discarded, so No is the answer of Enter and of Escape.
   virtual bool AskYesNo(const std::string& text) = 0;
   // Lets the window process pending events, user input included (once per fit
   // iteration or bootstrap trial).

@@ -25,10 +25,7 @@ void SetBoxColour(QLineEdit* box, const QColor& colour);
 QColor BoxColour(const QLineEdit* box);
 
 // Sets the text of a box only when it changed, so a repaint loop does not disturb the
-// cursor or the selection.
+// cursor or the selection, and shows it from its start.
 void SetBoxText(QLineEdit* box, const QString& text);
-
-// A display-only box: read-only, never takes the focus, looks like an ordinary box.
-QLineEdit* MakeDisplayBox(const QString& name, QWidget* parent);
 
 }  // namespace kalvemir::ui

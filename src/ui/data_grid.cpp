@@ -1,21 +1,32 @@
 // Kalvemir - the data grid: twenty display boxes and the scroll bar beside them.
 #include "ui/data_grid.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <algorithm>
 #include <QScrollBar>
 
 #include "stats/number_text.h"
 #include "ui/colours.h"
+#include "ui/display_box.h"
 
 namespace kalvemir::ui {
 
-DataGrid::DataGrid(int rowHeight, int boxWidth, QWidget* parent) : QFrame(parent) {
+DataGrid::DataGrid(int rowHeight, QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("picGrid"));
   auto* frame = new QWidget(this);
   frame->setObjectName(QStringLiteral("fraGrid"));
+  int boxWidth = 0;
   for (int i = 0; i < kGridRows; ++i) {
-    QLineEdit* box = MakeDisplayBox(QStringLiteral("txtGrid%1").arg(i), frame);
+    auto* box = static_cast<DisplayBox*>(MakeDisplayBox(QStringLiteral("txtGrid%1").arg(i), frame));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (i == 0) {
+      // Every pasted value shows whole: fifteen digits and a sign at the normal size, the
+      // longest exponent form ("-1.23456789012345e-100") in the smallest font the box uses.
+      boxWidth = std::max(box->WidthToShow(QStringLiteral("-888888888888888")),
+                          box->WidthToShow(QStringLiteral("-8.88888888888888e-888"), DisplayBox::kSmallestFontScale));
+    }
     // Neighbouring boxes share their border line, like the cells of a sheet column.
     box->setGeometry(0, i * (rowHeight - 1), boxWidth, rowHeight);
     m_boxes[static_cast<std::size_t>(i)] = box;
@@ -39,6 +50,15 @@ DataGrid::DataGrid(int rowHeight, int boxWidth, QWidget* parent) : QFrame(parent
   };
   connect(m_scrollBar, &QScrollBar::sliderMoved, this, report);
   connect(m_scrollBar, &QScrollBar::valueChanged, this, report);
+}
+
+// The wheel over the boxes moves the grid as the wheel over its scroll bar does.
+void DataGrid::wheelEvent(QWheelEvent* event) {
+  if (m_scrollBar->isEnabled()) {
+    QCoreApplication::sendEvent(m_scrollBar, event);
+  } else {
+    event->ignore();
+  }
 }
 
 void DataGrid::Render(const Dataset& dataset, bool scrollEnabled) {

@@ -16,14 +16,17 @@ class DataGrid : public QFrame {
   Q_OBJECT
 
  public:
-  // Boxes `rowHeight` high and `boxWidth` wide.
-  DataGrid(int rowHeight, int boxWidth, QWidget* parent);
+  // Boxes `rowHeight` high, wide enough for every value the grid can show.
+  DataGrid(int rowHeight, QWidget* parent);
 
   // Shows the pasted values from the scroll position on, with their colours; the
   // scroll bar takes the model's range and position without reporting a scroll.
   void Render(const Dataset& dataset, bool scrollEnabled);
 
   QScrollBar* ScrollBar() const { return m_scrollBar; }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 
  signals:
   // The user moved the scroll bar (dragging or a completed change).

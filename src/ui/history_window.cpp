@@ -16,6 +16,7 @@
 #include "app/history_edit.h"
 #include "ui/canvas_widget.h"
 #include "ui/colours.h"
+#include "ui/display_box.h"
 
 namespace kalvemir::ui {
 namespace {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/colours.h"
+#include "ui/display_box.h"
 
 namespace kalvemir::ui {
 namespace {
@@ -171,10 +172,7 @@ BandwidthStrip::BandwidthStrip(const QString& stem, int rowHeight, QWidget* pare
   m_slider->setObjectName(QStringLiteral("hsb") + stem);
   m_slider->setRange(0, 100);
   m_slider->setValue(33);
-  m_box = new QLineEdit(this);
-  m_box->setObjectName(QStringLiteral("txt") + stem);
-  m_box->setReadOnly(true);
-  m_box->setFocusPolicy(Qt::NoFocus);
+  m_box = MakeDisplayBox(QStringLiteral("txt") + stem, this);
   m_box->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-0.000123")) + 10);
   m_box->setFixedHeight(rowHeight);
 

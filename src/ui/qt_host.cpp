@@ -1,6 +1,7 @@
 // Kalvemir - the desktop behind the Host seam.
 #include "ui/qt_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -23,6 +24,12 @@ int QtHost::ShowBox(int icon, const std::string& text, int buttons) {
   QMessageBox box(static_cast<QMessageBox::Icon>(icon), kTitle, FromUtf8(text),
                   static_cast<QMessageBox::StandardButtons>(buttons), m_window);
   box.setTextFormat(Qt::PlainText);
+  if (QAbstractButton* no = box.button(QMessageBox::No)) {
+    // Every question guards data about to be lost (Clear, Quit): a reflexive Enter, like
+    // Escape, keeps them.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(no);
+  }
   return box.exec();
 }
 

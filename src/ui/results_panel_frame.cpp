@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/colours.h"
+#include "ui/display_box.h"
 #include "ui/greek_text.h"
 
 namespace kalvemir::ui {

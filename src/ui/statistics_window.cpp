@@ -42,10 +42,12 @@
 #include "painting/chart_painter.h"
 #include "ui/canvas_widget.h"
 #include "ui/colours.h"
+#include "ui/display_box.h"
 #include "ui/data_grid.h"
 #include "ui/digit_key_filter.h"
 #include "ui/explorer_window.h"
 #include "ui/history_window.h"
+#include "ui/mnemonics.h"
 #include "ui/popup_frames.h"
 #include "ui/qt_host.h"
 #include "ui/ranking_window.h"
@@ -76,7 +78,6 @@ Host& ChooseHost(Host* injected, std::unique_ptr<QtHost>& own, QWidget* window,
 struct Geometry {
   int Margin = 8;
   int RowHeight = 21;     // a text box
-  int GridBoxWidth = 90;
   PanelMetrics Panel;
   int ReadoutWidth = 60;  // txtXaxis / txtYaxis
   int ButtonWidth = 80;
@@ -86,7 +87,6 @@ struct Geometry {
 Geometry MeasureGeometry(const QFontMetrics& fm) {
   Geometry g;
   g.RowHeight = std::max(20, fm.height() + 6);
-  g.GridBoxWidth = fm.horizontalAdvance(QStringLiteral("-1234.567891")) + 10;
   g.Panel.RowHeight = g.RowHeight;
   g.Panel.RowPitch = g.RowHeight + 2;
   int labelWidth = 0;
@@ -238,13 +238,31 @@ void StatisticsWindow::BuildMenus() {
   m_actions[static_cast<std::size_t>(Command::TimeSeries)] = timeSeries;
   connect(timeSeries, &QAction::triggered, this, [this] { RunCommand([this] { RunTimeSeries(*m_wb); }); });
 
-  QMenu* help = AddSubmenu(bar, Command::Help, tr("Help"));
+  // Help keeps the letter users expect of it; History takes another.
+  QMenu* help = AddSubmenu(bar, Command::Help, tr("&Help"));
   for (int p = 0; p < kHelpPageCount; ++p) {
     const auto page = static_cast<HelpPage>(p);
     QAction* action = help->addAction(QString::fromUtf8(HelpInfo(page).MenuCaption));
     action->setObjectName(QString::fromLatin1(HelpInfo(page).MenuItem));
     connect(action, &QAction::triggered, this, [this, page] { ShowHelp(page); });
   }
+
+  // Alt and a letter reach every menu and item, the captions reading as before.
+  GiveMnemonics(bar->actions());
+  for (QMenu* menu : bar->findChildren<QMenu*>()) GiveMnemonics(menu->actions());
+
+  // Alt alone enters the menu bar (the style's own navigation); F10 opens its first menu
+  // the user can open, as on other desktops.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  menuKey->setObjectName(QStringLiteral("MenuBarShortcut"));
+  connect(menuKey, &QShortcut::activated, this, [bar] {
+    for (QAction* action : bar->actions()) {
+      if (action->menu() != nullptr && action->isEnabled() && action->isVisible()) {
+        bar->setActiveAction(action);
+        return;
+      }
+    }
+  });
 }
 
 QPushButton* StatisticsWindow::AddButton(Command command, const QString& caption, const QString& tooltip) {
@@ -267,7 +285,7 @@ void StatisticsWindow::BuildControls() {
   const Geometry g = MeasureGeometry(fontMetrics());
 
   // Data grid at the left, results panel beside it.
-  m_grid = new DataGrid(g.RowHeight, g.GridBoxWidth, m_background);
+  m_grid = new DataGrid(g.RowHeight, m_background);
   m_grid->move(g.Margin, g.Margin);
   m_widgets[static_cast<std::size_t>(Command::GridScroll)] = m_grid->ScrollBar();
   connect(m_grid, &DataGrid::scrolled, this, [this](int position) {
@@ -399,6 +417,15 @@ void StatisticsWindow::BuildControls() {
     connect(button, &QPushButton::clicked, this, buttons[i].Action);
     if (buttons[i].Which == Command::EVA) m_evaButton = button;
   }
+  // The platform's paste keys (Ctrl+V) press Paste while it is enabled. A box that takes
+  // typing (the bootstrap and EVA frames) keeps them for itself.
+  m_pasteKeys = new QAction(this);
+  m_pasteKeys->setObjectName(QStringLiteral("PasteShortcut"));
+  m_pasteKeys->setShortcuts(QKeySequence::Paste);
+  m_pasteKeys->setShortcutContext(Qt::WindowShortcut);
+  addAction(m_pasteKeys);
+  auto* pasteButton = static_cast<QPushButton*>(m_widgets[static_cast<std::size_t>(Command::Paste)]);
+  connect(m_pasteKeys, &QAction::triggered, pasteButton, &QAbstractButton::click);
 
   // Pop-up frames over their buttons.
   m_bootstrapFrame = new BootstrapFrame(m_background);
@@ -503,6 +530,7 @@ void StatisticsWindow::RenderCommands() {
     }
     if (QWidget* widget = m_widgets[static_cast<std::size_t>(i)]) widget->setEnabled(enabled);
   }
+  m_pasteKeys->setEnabled(states.IsEnabled(Command::Paste));
   for (std::size_t d = 0; d < m_distributionItems.size(); ++d) {
     m_distributionItems[d]->setChecked(states.DistributionChecked[d]);
   }

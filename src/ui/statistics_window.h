@@ -141,6 +141,7 @@ class StatisticsWindow : public QMainWindow {
   QLineEdit* m_xAxis = nullptr;
   QLineEdit* m_yAxis = nullptr;
   QPushButton* m_evaButton = nullptr;
+  QAction* m_pasteKeys = nullptr;  // Ctrl+V, enabled with Paste
   std::array<QPointer<HelpWindow>, kHelpPageCount> m_helpWindows{};
   QPointer<ExplorerWindow> m_explorer;
   // Exists exactly while the model's history does; shows it, never holds rows of its own.

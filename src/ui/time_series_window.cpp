@@ -10,6 +10,7 @@
 
 #include "ui/canvas_widget.h"
 #include "ui/colours.h"
+#include "ui/display_box.h"
 
 namespace kalvemir::ui {
 namespace {

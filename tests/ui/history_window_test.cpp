@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/history_edit.h"
+#include "ui/display_box.h"
 #include "window_fixture.h"
 
 namespace kalvemir::test {
@@ -460,7 +461,8 @@ TEST_F(HistoryWindowTest, IdenticalValuesLeaveRowZeroEmpty) {
   ExpectOccupiedRows(0);
 }
 
-// A value wider than its box shows its first digits, in the grid and in the history alike.
+// A value wider than its box shows whole in a smaller font, or its first digits with an
+// ellipsis and the whole value as the tooltip; the grid shows fifteen digits whole.
 TEST_F(HistoryWindowTest, LongValuesShowTheirStart) {
   std::string text = "99.63301452987595\r\n-0.000123456789012345\r\n";
   for (int i = 0; i < 20; ++i) text += std::to_string(100 + i) + "\r\n";
@@ -468,6 +470,7 @@ TEST_F(HistoryWindowTest, LongValuesShowTheirStart) {
   ASSERT_EQ(GridBox(0)->text(), "99.633014529876");
   EXPECT_EQ(GridBox(0)->cursorPosition(), 0);
   EXPECT_EQ(GridBox(1)->cursorPosition(), 0);
+  EXPECT_TRUE(GridBox(0)->toolTip().isEmpty()) << "the grid is wide enough";
 
   HistoryRow row;
   row.Distribution = "normal";
@@ -478,14 +481,19 @@ TEST_F(HistoryWindowTest, LongValuesShowTheirStart) {
   ASSERT_EQ(ValueBox(0, 1)->text(), "-1.23456789012345e-300");
   EXPECT_LT(ValueBox(0, 1)->width(), ValueBox(0, 1)->fontMetrics().horizontalAdvance(ValueBox(0, 1)->text()))
       << "the case needs a value wider than its box";
-  EXPECT_EQ(ValueBox(0, 1)->cursorPosition(), 0);
+  auto* shortened = qobject_cast<ui::DisplayBox*>(ValueBox(0, 1));
+  ASSERT_NE(shortened, nullptr);
+  EXPECT_TRUE(shortened->ShownText().startsWith(QStringLiteral("-1.2")));
+  EXPECT_TRUE(shortened->ShownText().endsWith(QChar(0x2026)));
   EXPECT_EQ(ValueBox(0, 1)->toolTip(), "-1.23456789012345e-300") << "the whole value on demand";
-  EXPECT_EQ(GridBox(0)->toolTip(), "99.633014529876");
   EXPECT_TRUE(ValueBox(0, 0)->toolTip().isEmpty()) << "a value that fits needs no tooltip";
 
-  // Three figures below 1e9 fit the history's value columns.
-  Model().history.Rows[0].Fitted[1] = {"-195000000", false};
+  // Ten characters fit the history's value columns whole, shrunk if need be.
+  Model().history.Rows[0].Fitted[1] = {"-1950000000", false};
   window.Render();
+  auto* shrunk = qobject_cast<ui::DisplayBox*>(ValueBox(1, 1));
+  ASSERT_NE(shrunk, nullptr);
+  EXPECT_EQ(shrunk->ShownText(), "-1950000000");
   EXPECT_TRUE(ValueBox(1, 1)->toolTip().isEmpty());
 }
 

@@ -24,7 +24,7 @@ QStringList ActionNames(const QList<QAction*>& actions) {
 QStringList ActionCaptions(const QList<QAction*>& actions) {
   QStringList captions;
   for (QAction* a : actions) {
-    if (!a->isSeparator()) captions << a->text();
+    if (!a->isSeparator()) captions << ShownCaption(a->text());
   }
   return captions;
 }
@@ -312,11 +312,11 @@ TEST_F(WindowTest, DistributionMenuListsTheTwentyDistributionsUnchecked) {
   for (int i = 0; i < kDistributionCount; ++i) {
     const DistributionInfo& info = Catalogue()[static_cast<std::size_t>(i)];
     EXPECT_EQ(items[i]->objectName().toStdString(), info.MenuItem);
-    EXPECT_EQ(items[i]->text().toStdString(), info.MenuCaption);
+    EXPECT_EQ(ShownCaption(items[i]->text()).toStdString(), info.MenuCaption);
     EXPECT_TRUE(items[i]->isCheckable());
     EXPECT_FALSE(items[i]->isChecked()) << info.MenuItem;
   }
-  EXPECT_EQ(items[6]->text(), QString::fromUtf8("Fr\xc3\xa9" "chet"));
+  EXPECT_EQ(ShownCaption(items[6]->text()), QString::fromUtf8("Fr\xc3\xa9" "chet"));
 }
 
 TEST_F(WindowTest, MenuItemsStartWithTheirDesignedStates) {

@@ -95,6 +95,26 @@ TEST_F(PasteTest, NoDataOnClipboardChangesNothing) {
   }
 }
 
+// Each value reads, but the squared deviations from the mean pass the double range: the
+// paste says so and loads nothing.
+TEST_F(PasteTest, ValuesWhoseStatisticsOverflowLeaveTheWindowEmpty) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += (i % 2 == 0 ? "1e308" : "-1e308") + std::string("\r\n");
+  PasteText(text);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].Icon, K::Error);
+  EXPECT_EQ(host.messages[0].Text, "Sorry. Unexpected error");
+  ExpectGridEmpty();
+  ExpectState(kEmptyState, "after a paste whose statistics failed");
+  for (int r = 0; r < kStatisticRowCount; ++r) {
+    EXPECT_TRUE(Box(CalculatedName(static_cast<StatisticRow>(r)))->text().isEmpty()) << r;
+  }
+  EXPECT_TRUE(Box("txtSampleSize")->text().isEmpty());
+  EXPECT_FALSE(Find<QLabel>("lblPleaseWait")->isVisible());
+  EXPECT_EQ(host.pointer, Pointer::Default);
+  EXPECT_EQ(host.clipboard, text) << "kept for another try";
+}
+
 TEST_F(PasteTest, ClearAnsweredNoChangesNothingButClosesTheFrames) {
   PasteCount(20);
   Button("cmdBootstrap")->click();

@@ -17,7 +17,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest/QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -471,7 +473,12 @@ class RandomSession {
     std::vector<Candidate> c;
     auto add = [&c](double weight, std::function<std::string()> act) { c.push_back({weight, std::move(act)}); };
 
-    if (ButtonEnabled("cmdDataPaste")) add(10, [this] { return Paste(); });
+    if (ButtonEnabled("cmdDataPaste")) {
+      add(10, [this] { return Paste(false); });
+      add(3, [this] { return Paste(true); });
+    } else {
+      add(1, [this] { return CtrlVWithoutPaste(); });
+    }
     if (ButtonEnabled("cmdDataClear")) {
       add(0.6, [this] { return Clear(true); });
       add(1.0, [this] { return Clear(false); });
@@ -481,7 +488,10 @@ class RandomSession {
     if (ButtonEnabled("cmdEVA")) add(1.5, [this] { return EvaButton(); });
     // Without data Quit closes at once; with data it asks, and the user says No.
     if (!ButtonEnabled("cmdDataPaste")) add(1.0, [this] { return QuitNo(); });
-    if (Widget("vsbGrid")->isEnabled()) add(3, [this] { return Scroll(); });
+    if (Widget("vsbGrid")->isEnabled()) {
+      add(3, [this] { return Scroll(); });
+      add(1.5, [this] { return WheelOverGrid(); });
+    }
 
     auto items = [&](double weight, const std::vector<const char*>& names, const char* what) {
       std::vector<QAction*> reachable;
@@ -629,13 +639,26 @@ class RandomSession {
 
   // ---- actions
 
-  std::string Paste() {
+  // Ctrl+V goes to the main window, as after a click on it.
+  void PressCtrlV() {
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get())) Fail("the main window could not be activated");
+    QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+  }
+
+  // The Paste button, or Ctrl+V while it is enabled.
+  std::string Paste(bool byKeys) {
     auto [text, kind] = m_texts.Make();
-    const std::string description = "Paste " + kind + " (" + std::to_string(text.size()) + " bytes)";
+    const std::string description = (byKeys ? "Ctrl+V paste " : "Paste ") + kind + " (" + std::to_string(text.size()) + " bytes)";
     Trace(description + ": " + Escaped(text));
     ++m_counts["paste"];
+    if (byKeys) ++m_counts["ctrl+v paste"];
     m_host.clipboard = text;
-    Button("cmdDataPaste")->click();
+    if (byKeys) {
+      PressCtrlV();
+    } else {
+      Button("cmdDataPaste")->click();
+    }
 
     // A refused text, and one whose statistics fail, loads nothing: the window's state
     // stays as it was and the text stays on the clipboard.
@@ -673,6 +696,42 @@ class RandomSession {
     }
     if (refused && m_host.clipboard != text) Fail("a refused paste emptied the clipboard");
     if (!refused && !m_host.clipboard.empty()) Fail("the paste left the clipboard full");
+    return description;
+  }
+
+  // With a dataset loaded, Ctrl+V neither reads the clipboard nor changes anything.
+  std::string CtrlVWithoutPaste() {
+    Trace("Ctrl+V without Paste");
+    m_keeps = kKeepAll;
+    ++m_counts["ctrl+v ignored"];
+    const std::string text = m_texts.Make().first;
+    m_host.clipboard = text;
+    PressCtrlV();
+    if (!m_host.messages.empty()) Fail("Ctrl+V with Paste disabled showed \"" + m_host.messages.front().Text + "\"");
+    if (m_host.clipboard != text) Fail("Ctrl+V with Paste disabled emptied the clipboard");
+    return "Ctrl+V without Paste";
+  }
+
+  // The wheel over a grid box scrolls three lines a notch, as over the scroll bar.
+  std::string WheelOverGrid() {
+    m_keeps = kKeepPanel | kKeepCommands | kKeepHistory;
+    ++m_counts["wheel over grid"];
+    auto* bar = static_cast<QScrollBar*>(Widget("vsbGrid"));
+    const int notches = Int(-3, 3);
+    const std::string box = "txtGrid" + std::to_string(Int(0, kGridRows - 1));
+    const std::string description = "wheel " + std::to_string(notches) + " over " + box;
+    Trace(description);
+    const int expected = std::clamp(bar->value() + notches * QApplication::wheelScrollLines(), bar->minimum(), bar->maximum());
+    QWidget* target = Widget(box.c_str());
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // As the desktop delivers it (sendEvent would not), travelling on to the parents.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(target, &wheel);
+    if (bar->value() != expected) {
+      Fail(description + " left the scroll bar at " + std::to_string(bar->value()) + ", not " + std::to_string(expected));
+    }
     return description;
   }
 
@@ -1428,7 +1487,8 @@ TEST(RandomActions, MainWindowKeepsItsStateRulesUnderSeededRandomUse) {
                              "during fit", "clear yes", "paste", "paste failed", "paste refused: no data",
                              "paste refused: too large", "paste refused: no number", "paste refused: comma",
                              "paste several columns", "fit refused", "Quit, Yes", "Quit, Yes, during a normal fit",
-                             "cmdExceedanceHighlight", "cmdPeriodHighlight", "eva replace", "EVA Restore"}) {
+                             "cmdExceedanceHighlight", "cmdPeriodHighlight", "eva replace", "EVA Restore",
+                             "ctrl+v paste", "ctrl+v ignored", "wheel over grid"}) {
       EXPECT_GT(totals[kind], 0) << kind;
     }
   }

@@ -56,7 +56,7 @@ TEST_F(RankingWindowTest, TheItemEndsTheDistributionMenuAfterASeparator) {
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), kDistributionCount + 2);
   EXPECT_TRUE(actions[kDistributionCount]->isSeparator());
-  EXPECT_EQ(actions.back()->text(), QStringLiteral("Fit all and rank..."));
+  EXPECT_EQ(ShownCaption(actions.back()->text()), QStringLiteral("Fit all and rank..."));
   EXPECT_EQ(actions.back()->objectName(), QStringLiteral("FitAllAndRank"));
   EXPECT_FALSE(Enabled(QStringLiteral("Distribution")));
   PasteCount(30);

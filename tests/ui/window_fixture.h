@@ -19,6 +19,16 @@
 
 namespace kalvemir::test {
 
+// A menu caption as the user reads it: a mnemonic's '&' is not shown, "&&" reads '&'.
+inline QString ShownCaption(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() : window(&host) { window.show(); }
