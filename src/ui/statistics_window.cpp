@@ -594,10 +594,11 @@ void StatisticsWindow::RenderCharts() {
 // ---------------------------------------------------------------------------------
 // Charts leaving the program
 
-void StatisticsWindow::CopyChart(CanvasId id) {
-  const RecordingCanvas& canvas = m_wb->charts[id].Drawing;
+void StatisticsWindow::CopyCanvas(const RecordingCanvas& canvas) {
   QGuiApplication::clipboard()->setImage(painting::ChartImage(canvas, font(), devicePixelRatioF()), QClipboard::Clipboard);
 }
+
+void StatisticsWindow::CopyChart(CanvasId id) { CopyCanvas(m_wb->charts[id].Drawing); }
 
 void StatisticsWindow::SaveChartAs(CanvasId id) {
   SaveChart(m_wb->charts[id].Drawing, FromUtf8(CanvasName(id)).mid(3));
@@ -639,8 +640,15 @@ RecordingCanvas TimeSeriesExport(const TimeSeriesState& state, TimeSeriesChartKi
 }  // namespace
 
 void StatisticsWindow::CopyTimeSeriesChart(TimeSeriesChartKind kind) {
-  const RecordingCanvas canvas = TimeSeriesExport(m_wb->timeseries, kind);
-  QGuiApplication::clipboard()->setImage(painting::ChartImage(canvas, font(), devicePixelRatioF()), QClipboard::Clipboard);
+  CopyCanvas(TimeSeriesExport(m_wb->timeseries, kind));
+}
+
+void StatisticsWindow::CopyExplorerChart() {
+  if (!m_explorer.isNull()) CopyCanvas(m_explorer->Model().Canvas);
+}
+
+void StatisticsWindow::SaveExplorerChartAs() {
+  if (!m_explorer.isNull()) SaveChart(m_explorer->Model().Canvas, QStringLiteral("PDFplot"));
 }
 
 void StatisticsWindow::SaveTimeSeriesChartAs(TimeSeriesChartKind kind) {
@@ -826,8 +834,10 @@ void StatisticsWindow::ShowHelp(HelpPage page) {
 
 void StatisticsWindow::ShowExplorer() {
   if (m_explorer.isNull()) {
-    m_explorer = new ExplorerWindow(this);
+    m_explorer = new ExplorerWindow(&m_wb->host, this);
     m_explorer->move(frameGeometry().topLeft() + QPoint(240 / kTwipsPerPixel, 240 / kTwipsPerPixel));
+    connect(m_explorer, &ExplorerWindow::copyRequested, this, &StatisticsWindow::CopyExplorerChart);
+    connect(m_explorer, &ExplorerWindow::saveRequested, this, &StatisticsWindow::SaveExplorerChartAs);
   }
   m_explorer->show();
   m_explorer->raise();

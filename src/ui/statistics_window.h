@@ -75,6 +75,9 @@ class StatisticsWindow : public QMainWindow {
   // The same for a chart of the time-series window, with its axis captions and limits.
   void CopyTimeSeriesChart(TimeSeriesChartKind kind);
   void SaveTimeSeriesChartAs(TimeSeriesChartKind kind);
+  // The same for the explorer's canvas (nothing when the explorer is not open).
+  void CopyExplorerChart();
+  void SaveExplorerChartAs();
   void SetSaveFileChooser(std::function<QString()> choose) { m_chooseSaveFile = std::move(choose); }
 
   // The results panel as tab-separated text, as Ctrl+C and "Copy results" put it on the
@@ -116,6 +119,7 @@ class StatisticsWindow : public QMainWindow {
   void DiscardTimeSeriesWindow();
   void RenderRanking();
   void DiscardRankingWindow();
+  void CopyCanvas(const RecordingCanvas& canvas);
   void SaveChart(const RecordingCanvas& canvas, const QString& suggested_name);
 
   std::unique_ptr<QtHost> m_ownHost;

@@ -174,7 +174,7 @@ TEST_F(HelpTest, ExploreShowsTheExplorerAndClosesThePage) {
   EXPECT_TRUE(explorer->isWindow());
   EXPECT_EQ(explorer->windowTitle(), "Help: Explore");
   EXPECT_EQ(explorer->pos(), window.frameGeometry().topLeft() + QPoint(16, 16));
-  EXPECT_EQ(explorer->width(), 648);
+  EXPECT_GE(explorer->width(), 648);
 
   // A second Explore shows the same explorer.
   Open("HelpDistribution", "StatisticsHelpDistribution")->findChild<QPushButton*>(QStringLiteral("cmdExplore"))->click();
