@@ -116,20 +116,16 @@ int Parse(const std::vector<std::string>& args, ChartArguments& parsed, std::ost
       if (!problem.empty()) return UsageError(err, problem);
       continue;
     }
-    if (arg == "--fit" || arg == "--function" || arg == "--penalty" || arg == "--output") {
+    if (TakeFitChoice(args, i, parsed.Function, parsed.Penalty, problem)) {
+      if (!problem.empty()) return UsageError(err, problem);
+      continue;
+    }
+    if (arg == "--fit" || arg == "--output") {
       if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
       const std::string& value = args[++i];
       if (arg == "--fit") {
         parsed.Fit = FindByName(value);
         if (parsed.Fit == nullptr) return UsageError(err, "unknown distribution " + value);
-      } else if (arg == "--function") {
-        FitFunction function;
-        if (!ParseFunction(value, function)) return UsageError(err, "unknown function " + value);
-        parsed.Function = function;
-      } else if (arg == "--penalty") {
-        PenaltyKind penalty;
-        if (!ParsePenalty(value, penalty)) return UsageError(err, "unknown penalty " + value);
-        parsed.Penalty = penalty;
       } else {
         if (!EndsWith(value, ".png") && !EndsWith(value, ".svg")) {
           return UsageError(err, "the output must end in .png or .svg: " + value);

@@ -38,18 +38,8 @@ int Parse(const std::vector<std::string>& args, FitArguments& parsed, std::ostre
     std::string problem;
     if (TakeEvaOption(args, i, parsed.Eva, problem)) {
       if (!problem.empty()) return UsageError(err, problem);
-    } else if (arg == "--function" || arg == "--penalty") {
-      if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
-      const std::string& value = args[++i];
-      if (arg == "--function") {
-        FitFunction function;
-        if (!ParseFunction(value, function)) return UsageError(err, "unknown function " + value);
-        parsed.Function = function;
-      } else {
-        PenaltyKind penalty;
-        if (!ParsePenalty(value, penalty)) return UsageError(err, "unknown penalty " + value);
-        parsed.Penalty = penalty;
-      }
+    } else if (TakeFitChoice(args, i, parsed.Function, parsed.Penalty, problem)) {
+      if (!problem.empty()) return UsageError(err, problem);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError(err, "unknown option " + arg);
     } else if (parsed.Distribution == nullptr) {
@@ -116,6 +106,33 @@ bool ParseFunction(const std::string& text, FitFunction& function) {
     function = FitFunction::QF;
   } else {
     return false;
+  }
+  return true;
+}
+
+bool TakeFitChoice(const std::vector<std::string>& args, std::size_t& i, std::optional<FitFunction>& function,
+                   std::optional<PenaltyKind>& penalty, std::string& problem) {
+  const std::string& arg = args[i];
+  if (arg != "--function" && arg != "--penalty") return false;
+  if (i + 1 >= args.size()) {
+    problem = arg + " needs a value";
+    return true;
+  }
+  const std::string& value = args[++i];
+  if (arg == "--function") {
+    FitFunction parsed;
+    if (!ParseFunction(value, parsed)) {
+      problem = "unknown function " + value;
+    } else {
+      function = parsed;
+    }
+  } else {
+    PenaltyKind parsed;
+    if (!ParsePenalty(value, parsed)) {
+      problem = "unknown penalty " + value;
+    } else {
+      penalty = parsed;
+    }
   }
   return true;
 }

@@ -33,6 +33,11 @@ std::string FitChoiceProblem(std::optional<FitFunction> function, std::optional<
 bool ParseFunction(const std::string& text, FitFunction& function);
 bool ParsePenalty(const std::string& text, PenaltyKind& penalty);
 
+// Takes "--function F" or "--penalty P" at args[i], moving i onto the value. False when
+// args[i] is neither; otherwise `problem` is the usage error, or "" when the value was taken.
+bool TakeFitChoice(const std::vector<std::string>& args, std::size_t& i, std::optional<FitFunction>& function,
+                   std::optional<PenaltyKind>& penalty, std::string& problem);
+
 // The clicks on the Function item and the Penalty item, each only when enabled (as in
 // the menus).
 void ChooseAsTheWindowDoes(Workbench& wb, std::optional<FitFunction> function, std::optional<PenaltyKind> penalty);

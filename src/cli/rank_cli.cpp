@@ -30,18 +30,9 @@ int UsageError(std::ostream& err, const std::string& problem) { return cli::Usag
 int Parse(const std::vector<std::string>& args, RankArguments& parsed, std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--function" || arg == "--penalty") {
-      if (i + 1 >= args.size()) return UsageError(err, arg + " needs a value");
-      const std::string& value = args[++i];
-      if (arg == "--function") {
-        FitFunction function;
-        if (!ParseFunction(value, function)) return UsageError(err, "unknown function " + value);
-        parsed.Function = function;
-      } else {
-        PenaltyKind penalty;
-        if (!ParsePenalty(value, penalty)) return UsageError(err, "unknown penalty " + value);
-        parsed.Penalty = penalty;
-      }
+    std::string problem;
+    if (TakeFitChoice(args, i, parsed.Function, parsed.Penalty, problem)) {
+      if (!problem.empty()) return UsageError(err, problem);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError(err, "unknown option " + arg);
     } else if (!parsed.File) {

@@ -289,7 +289,7 @@ TEST_F(ChartCommandsTest, ReadoutShowsTheDataValuesUnderThePointer) {
 }
 
 TEST(ReadoutPlacement, BoxesSlideFlushWithTheCanvasEdges) {
-  // The spec's boxes: 735 x 285 twips.
+  // The readout boxes are 735 x 285 twips.
   const ReadoutPlacement left_top = PlaceReadout({0, 0}, 5280, 5280, 735, 735, 285);
   EXPECT_EQ(left_top.XBox, (CanvasPoint{0, 5280 + 30}));
   EXPECT_EQ(left_top.YBox, (CanvasPoint{-735 - 30, 0}));
