@@ -20,7 +20,8 @@ using Ctx = DistributionContext;
 
 // Columns: id, stem, menu item, menu caption, explorer caption and option, parameter count
 // and names, whether the CDF and the QF rewrite their parameters, whether the QF is
-// inverted numerically, then CDF, QF and density.
+// inverted numerically, then CDF, QF and density, and for the two that rewrite, when they
+// leave the parameters alone.
 constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
     {DistributionId::AsymmetricLaplace, "AsymmetricLaplace", "AsymmetricLaplaceDistribution",
      "asymmetric Laplace", "asymmetric Laplace", "optAsymmetricLaplace", 3,
@@ -50,7 +51,8 @@ constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
      KALVEMIR_ADAPT2(LogisticCDF), KALVEMIR_ADAPT2(LogisticQF), KALVEMIR_ADAPT2(LogisticPDF)},
     {DistributionId::Gamma, "Gamma", "GammaDistribution", "gamma", "gamma", "optGamma", 2,
      {P::Beta, P::Kay, P::Beta, P::Beta}, true, true, true,
-     KALVEMIR_ADAPT2(GammaCDF), KALVEMIR_ADAPT2(GammaQF), KALVEMIR_ADAPT2(GammaPDF)},
+     KALVEMIR_ADAPT2(GammaCDF), KALVEMIR_ADAPT2(GammaQF), KALVEMIR_ADAPT2(GammaPDF),
+     [](const double* p) { return !GammaRoundsShape(p[1]); }},
     {DistributionId::GEV, "GEV", "GEVdistribution", "generalised extreme value", "generalised extreme value",
      "optGEV", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, false, false, false,
      KALVEMIR_ADAPT3(GEVCDF), KALVEMIR_ADAPT3(GEVQF), KALVEMIR_ADAPT3(GEVPDF)},
@@ -58,7 +60,7 @@ constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
      "generalised Pareto", "generalised Pareto", "optGeneralisedPareto", 3,
      {P::Alpha, P::Beta, P::Delta, P::Alpha}, true, false, false,
      KALVEMIR_ADAPT3(GeneralisedParetoCDF), KALVEMIR_ADAPT3(GeneralisedParetoQF),
-     KALVEMIR_ADAPT3(GeneralisedParetoPDF)},
+     KALVEMIR_ADAPT3(GeneralisedParetoPDF), [](const double* p) { return !GeneralisedParetoRepairs(p[1], p[2]); }},
     {DistributionId::Hosking, "Hosking", "HoskingDistribution", "Hosking", "Hosking", "optHosking", 4,
      {P::Alpha, P::Beta, P::Delta1, P::Delta2}, false, false, false,
      KALVEMIR_ADAPT4(HoskingCDF), KALVEMIR_ADAPT4(HoskingQF), KALVEMIR_ADAPT4(HoskingPDF)},

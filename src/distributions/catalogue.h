@@ -43,6 +43,10 @@ struct DistributionInfo {
   DistributionFunction Cdf;
   DistributionFunction Qf;
   DistributionFunction Pdf;
+  // For a distribution whose CDF or QF may rewrite its parameters: true when, at the
+  // parameters p, neither will (so evaluations at p may share them across threads). Null
+  // for the others.
+  bool (*KeepsParameters)(const double* p) = nullptr;
 };
 
 // All twenty records, indexed by DistributionId.

@@ -123,8 +123,10 @@ double GeneralisedParetoCDF(DistributionContext& ctx, double X, double Alpha, do
   if (X <= Alpha) return 0.0;
   // A fit may wander into a negative scale or shape; above Alpha both are repaired and
   // the repair is kept by the caller.
-  if (Beta < 0.0) Beta = 0.0001;
-  if (Delta < 0.0) Delta = 0.0001;
+  if (GeneralisedParetoRepairs(Beta, Delta)) {
+    if (Beta < 0.0) Beta = 0.0001;
+    if (Delta < 0.0) Delta = 0.0001;
+  }
   if (Delta != 0.0) {
     const double base = Add(1.0, Div(Mul(Delta, Sub(X, Alpha)), Beta));
     return Sub(1.0, Pow(base, Div(-1.0, Delta)));

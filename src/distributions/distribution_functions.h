@@ -65,6 +65,8 @@ double LogisticPDF(DistributionContext& ctx, double x, double Mu, double Beta);
 // Gamma above 0: scale Beta, shape Kay. A shape above 140 is rounded to a whole number
 // and the scale adjusted to keep the mean; both are written back (Beta, Kay in/out).
 double GammaCDF(DistributionContext& ctx, double X, double& Beta, double& Kay);
+// Whether GammaCDF (and so GammaQF) rounds the shape Kay and adjusts the scale.
+inline bool GammaRoundsShape(double Kay) { return Kay + 1.0 > 141.0; }
 double GammaQF(DistributionContext& ctx, double F, double& Beta, double& Kay);
 double GammaPDF(DistributionContext& ctx, double x, double Beta, double Kay);
 
@@ -76,6 +78,8 @@ double GEVPDF(DistributionContext& ctx, double x, double Alpha, double Beta, dou
 // Generalised Pareto above Alpha: scale Beta, shape Delta. Above Alpha the CDF and the
 // density replace a negative Beta or Delta by 0.0001 and write it back (in/out).
 double GeneralisedParetoCDF(DistributionContext& ctx, double X, double Alpha, double& Beta, double& Delta);
+// Whether the CDF and the density repair Beta or Delta (at points above Alpha).
+inline bool GeneralisedParetoRepairs(double Beta, double Delta) { return Beta < 0.0 || Delta < 0.0; }
 double GeneralisedParetoQF(DistributionContext& ctx, double F, double Alpha, double Beta, double Delta);
 double GeneralisedParetoPDF(DistributionContext& ctx, double x, double Alpha, double& Beta, double& Delta);
 

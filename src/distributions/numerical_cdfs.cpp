@@ -27,7 +27,7 @@ double GammaCDF(DistributionContext& ctx, double X, double& Beta, double& Kay) {
   double s = Kay;  // the running shape keeps the unrounded value
   double term = 1.0;
   double sum = 1.0;
-  if (Kay + 1.0 > 141.0) {
+  if (GammaRoundsShape(Kay)) {
     // Large shape: round it to a whole number and keep the mean Kay * Beta; the caller
     // keeps the adjusted pair.
     const double rounded = std::floor(Kay + 0.5);

@@ -10,13 +10,6 @@
 namespace kalvemir {
 namespace {
 
-// Functions that write adjusted parameters back as they go keep their evaluations on one
-// thread.
-PenaltySplit SplitFor(DistributionId id, PenaltySplit requested) {
-  const DistributionInfo& info = Info(id);
-  return info.CdfRewritesParameters || info.QfRewritesParameters ? PenaltySplit::Never : requested;
-}
-
 // The search over a distribution's parameters. The search works on the searched
 // parameters in their order; the penalty gets the catalogue's full parameter list, with
 // the fixed ones (beta-I's range) taken from the parameter variables once.
@@ -31,7 +24,7 @@ class DistributionProblem : public SimplexProblem {
         observer_(observer),
         mean_(data.Mean),
         sample_{data.SortedData.data(), data.EmpiricalCdf.data(), static_cast<int>(data.SortedData.size())},
-        penalty_(info_, sample_, SplitFor(settings.Id, split)) {
+        penalty_(info_, sample_, split) {
     for (int k = 0; k < info_.ParameterCount; ++k) {
       const Parameter name = info_.Parameters[static_cast<std::size_t>(k)];
       arguments_[static_cast<std::size_t>(k)] = Value(parameters_, name);

@@ -44,9 +44,9 @@ struct FitReport {
 // the penalty chosen by observer.Measure() on every evaluation, the best point written into
 // `parameters` whenever it improves, then the fitted column. `ctx` carries the data mean for
 // the inverted quantile functions, the overflow flag and the message sink of the gamma
-// function. `split` lets slow penalty evaluations use a second core (the gamma and
-// generalised Pareto fits, whose functions rewrite their parameters, never do); the
-// result is the same either way. Never throws NumericalFailure: the outcome reports it.
+// function. `split` lets slow penalty evaluations use a second core (except those at
+// parameters the functions rewrite: a gamma shape above 140, a negative generalised Pareto
+// scale or shape); the result is the same either way. Never throws NumericalFailure: the outcome reports it.
 FitReport RunFit(DistributionId id, const FitData& data, DistributionContext& ctx, ParameterValues& parameters,
                  FitObserver& observer, PenaltySplit split = PenaltySplit::WhenSlow);
 

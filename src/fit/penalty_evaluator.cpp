@@ -52,6 +52,15 @@ int FillValues(DistributionContext& ctx, DistributionFunction fn, double* p, con
   return 0;
 }
 
+// Whether the CDF or QF the measure calls leaves the parameters p alone, so that two
+// threads may each work on a copy of them.
+bool KeepsParameters(const DistributionInfo& distribution, PenaltyMeasure measure, const double* p) {
+  const bool rewrites =
+      QuantileSide(measure) ? distribution.QfRewritesParameters : distribution.CdfRewritesParameters;
+  if (!rewrites) return true;
+  return distribution.KeepsParameters != nullptr && distribution.KeepsParameters(p);
+}
+
 // The measure's terms for i = 1 .. count from the values, in ascending order, with the
 // operations of Penalty().
 double Accumulate(PenaltyMeasure measure, const PenaltySample& s, const double* values, int count) {
@@ -228,7 +237,8 @@ double PenaltyEvaluator::operator()(DistributionContext& ctx, double* p, Penalty
 double PenaltyEvaluator::Split(DistributionContext& ctx, double* p, PenaltyMeasure measure) {
   const bool quantile_side = QuantileSide(measure);
   const int last = LastIndex(measure, sample_.Count);
-  if (last < 2) return Penalty(ctx, distribution_, p, measure, sample_);
+  // Parameters the functions would rewrite on the way are only ever seen by one thread.
+  if (last < 2 || !KeepsParameters(distribution_, measure, p)) return Penalty(ctx, distribution_, p, measure, sample_);
   const DistributionFunction fn = quantile_side ? distribution_.Qf : distribution_.Cdf;
   const int half = last / 2;
 

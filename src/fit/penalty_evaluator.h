@@ -23,7 +23,8 @@ enum class PenaltySplit {
 // parameters and of the context; what it would have shown (gamma-function messages), the
 // overflow flag and a numerical failure are passed on exactly as the sequential loop
 // would have met them, and nothing it computed past the point where that loop stops has
-// any effect. Only for distributions whose CDF and QF leave their parameters alone.
+// any effect. An evaluation at parameters the CDF or QF would rewrite (a large gamma
+// shape, a negative generalised Pareto scale or shape) runs on the calling thread alone.
 // The buffers are allocated once; an evaluation allocates nothing.
 class PenaltyEvaluator {
  public:

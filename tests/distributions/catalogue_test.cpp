@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -376,6 +377,45 @@ TEST(Catalogue, FunctionsNotMarkedAsRewritingLeaveTheirParametersAlone) {
     Info(id).Cdf(ctx, 1.0, p.data());
     EXPECT_TRUE(Info(id).CdfRewritesParameters);
     EXPECT_NE(p, parameters) << Info(id).Stem;
+  }
+}
+
+TEST(Catalogue, TheRewritingFunctionsSayWhenTheyLeaveTheirParametersAlone) {
+  // Around the gamma shape where the rounding starts (Kay + 1 > 141) and the generalised
+  // Pareto repair (a negative scale or shape, a negative zero being none).
+  const std::vector<std::pair<D, std::array<double, 4>>> cases = {
+      {D::Gamma, {2.0, 3.0, 0, 0}},          {D::Gamma, {0.3, 139.9, 0, 0}},
+      {D::Gamma, {0.3, 140.0, 0, 0}},        {D::Gamma, {0.3, 140.000001, 0, 0}},
+      {D::Gamma, {0.3, 150.2, 0, 0}},        {D::GeneralisedPareto, {0.0, 1.0, 0.2, 0}},
+      {D::GeneralisedPareto, {0.0, -1.0, 0.2, 0}}, {D::GeneralisedPareto, {0.0, 1.0, -0.2, 0}},
+      {D::GeneralisedPareto, {0.0, -0.0, 0.2, 0}}, {D::GeneralisedPareto, {0.0, 1.0, -0.0, 0}},
+  };
+  for (const auto& [id, parameters] : cases) {
+    const DistributionInfo& info = Info(id);
+    ASSERT_NE(info.KeepsParameters, nullptr);
+    bool kept = true;
+    for (double x : {0.5, 1.0, 5.0, 42.0}) {
+      DistributionContext ctx;
+      ctx.Mean = 42.0;
+      std::array<double, 4> cdf = parameters;
+      std::array<double, 4> qf = parameters;
+      try {
+        info.Cdf(ctx, x, cdf.data());
+      } catch (const NumericalFailure&) {
+      }
+      try {
+        info.Qf(ctx, x / 50.0, qf.data());
+      } catch (const NumericalFailure&) {
+      }
+      // Bit for bit: a repaired negative zero would count as a change.
+      kept = kept && std::memcmp(cdf.data(), parameters.data(), sizeof cdf) == 0 &&
+             std::memcmp(qf.data(), parameters.data(), sizeof qf) == 0;
+    }
+    EXPECT_EQ(info.KeepsParameters(parameters.data()), kept) << info.Stem << " " << parameters[1];
+  }
+  for (const DistributionInfo& info : Catalogue()) {
+    const bool rewrites = info.CdfRewritesParameters || info.QfRewritesParameters;
+    EXPECT_EQ(info.KeepsParameters != nullptr, rewrites) << info.Stem;
   }
 }
 

@@ -41,6 +41,7 @@ struct Outcome {
   bool failed = false;
   bool flag = false;
   std::vector<std::string> messages;
+  std::vector<double> parameters;  // as the evaluation left them
 };
 
 Outcome Sequential(const DistributionInfo& info, std::vector<double> p, PenaltyMeasure m, const Sample& s,
@@ -58,6 +59,7 @@ Outcome Sequential(const DistributionInfo& info, std::vector<double> p, PenaltyM
   }
   o.flag = ctx.OverflowFlag;
   o.messages = sink.texts;
+  o.parameters = p;
   return o;
 }
 
@@ -75,6 +77,7 @@ Outcome Split(PenaltyEvaluator& evaluator, std::vector<double> p, PenaltyMeasure
   }
   o.flag = ctx.OverflowFlag;
   o.messages = sink.texts;
+  o.parameters = p;
   return o;
 }
 
@@ -83,6 +86,7 @@ void ExpectSame(const Outcome& split, const Outcome& sequential, const std::stri
   EXPECT_EQ(split.value, sequential.value) << what;  // the very same bits
   EXPECT_EQ(split.flag, sequential.flag) << what;
   EXPECT_EQ(split.messages, sequential.messages) << what;
+  EXPECT_EQ(split.parameters, sequential.parameters) << what;
 }
 
 struct Case {
@@ -127,6 +131,48 @@ TEST(PenaltyEvaluatorTest, EveryDistributionAndMeasureGivesTheSequentialBits) {
         ExpectSame(Split(evaluator, p, m, c.Mean), Sequential(info, p, m, s, c.Mean),
                    std::string(info.Stem) + " measure " + std::to_string(static_cast<int>(m)));
       }
+    }
+  }
+}
+
+TEST(PenaltyEvaluatorTest, ParametersTheFunctionsRewriteAreNotShared) {
+  // Gamma and the generalised Pareto at ordinary parameters, which their functions leave
+  // alone, and at parameters they rewrite as they go (a shape above 140 is rounded and the
+  // scale adjusted at every call; a negative scale or shape is repaired): every case gives
+  // the sequential loop's value and leaves the parameters as it does.
+  struct RewriteCase {
+    Id Distribution;
+    std::vector<double> Parameters;
+    double Mean;
+    bool Rewritten;
+  };
+  const std::vector<RewriteCase> cases = {
+      {Id::Gamma, {2.0, 3.0}, 6.0, false},
+      {Id::Gamma, {0.3, 140.0}, 42.0, false},
+      {Id::Gamma, {0.2999, 140.3}, 42.0, true},
+      {Id::Gamma, {0.25, 401.7}, 100.0, true},
+      {Id::GeneralisedPareto, {1.0, 2.0, 0.2}, 3.5, false},
+      {Id::GeneralisedPareto, {1.0, -2.0, 0.2}, 3.5, true},
+      {Id::GeneralisedPareto, {1.0, 2.0, -0.2}, 3.5, true},
+  };
+  for (const RewriteCase& c : cases) {
+    const DistributionInfo& info = Info(c.Distribution);
+    // Quantiles of the unrewritten distribution at ordinary parameters near the case's mean.
+    std::vector<double> values;
+    for (int i = 1; i <= 600; ++i) values.push_back(c.Mean * (0.5 + i / 600.0));
+    const Sample s(values);
+    PenaltyEvaluator evaluator(info, s.View(), PenaltySplit::Always);
+    for (PenaltyMeasure m : {PenaltyMeasure::QuantileSquares, PenaltyMeasure::CramerVonMises,
+                             PenaltyMeasure::AndersonDarling, PenaltyMeasure::KolmogorovSmirnov}) {
+      const std::string what = std::string(info.Stem) + " " + std::to_string(c.Parameters[1]) + " measure " +
+                               std::to_string(static_cast<int>(m));
+      const Outcome sequential = Sequential(info, c.Parameters, m, s, c.Mean);
+      ExpectSame(Split(evaluator, c.Parameters, m, c.Mean), sequential, what);
+      std::vector<double> given = c.Parameters;
+      given.resize(4);
+      const bool quantile_side = m == PenaltyMeasure::QuantileSquares;
+      const bool rewrites = quantile_side ? info.QfRewritesParameters : info.CdfRewritesParameters;
+      EXPECT_EQ(sequential.parameters != given, c.Rewritten && rewrites) << what;
     }
   }
 }
