@@ -10,6 +10,7 @@
 #include "app/workbench.h"
 #include "stats/column_text.h"
 #include "stats/number_text.h"
+#include "stats/sort_values.h"
 
 namespace {
 
@@ -83,5 +84,21 @@ void BM_ReadColumnTwoColumns(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadColumnTwoColumns)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Sorting a pasted sample of normal values.
+void BM_SortValues(benchmark::State& state) {
+  std::mt19937_64 random(20261213);
+  std::normal_distribution<double> normal(50.0, 7.0);
+  std::vector<double> sample(static_cast<std::size_t>(state.range(0)));
+  for (double& x : sample) x = normal(random);
+  std::vector<double> values;
+  for (auto _ : state) {
+    values = sample;
+    kalvemir::SortValues(values);
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortValues)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,6 +37,9 @@ struct Boxes {
   void StdDev(double v) { values.StdDev = Shown(v); }
   void Skewness(double v) { values.Skewness = Shown(v); }
   void Kurtosis(double v) { values.Kurtosis = Shown(v); }
+  // A shape whose value is an exact constant, shown as written.
+  void Skewness(std::string_view text) { values.Skewness = std::string(text); }
+  void Kurtosis(std::string_view text) { values.Kurtosis = std::string(text); }
   double Gamma(double x) const { return GammaFunction(x, ctx.Messages); }
 };
 
@@ -186,8 +189,8 @@ void ExponentialKeys(Boxes& b, const ShownParameters& p) {
   // The mean is written as computed, without the three-figure rounding.
   b.values.Mean = NumberText(Add(p[0], p[1]));
   b.StdDev(p[1]);
-  b.values.Skewness = "2";
-  b.values.Kurtosis = "9";
+  b.Skewness("2");
+  b.Kurtosis("9");
 }
 
 void FisherKeys(Boxes& b, const ShownParameters& p) {
@@ -265,8 +268,8 @@ void GeneralisedParetoKeys(Boxes& b, const ShownParameters& p) {
 void LogisticKeys(Boxes& b, const ShownParameters& p) {
   b.Mean(p[0]);
   b.StdDev(Mul(Div(Pi, std::sqrt(3.0)), p[1]));
-  b.values.Skewness = "0";
-  b.values.Kurtosis = "4.2";
+  b.Skewness("0");
+  b.Kurtosis("4.2");
 }
 
 void LognormalKeys(Boxes& b, const ShownParameters& p) {
@@ -283,8 +286,8 @@ void LognormalKeys(Boxes& b, const ShownParameters& p) {
 void NormalKeys(Boxes& b, const ShownParameters& p) {
   b.Mean(p[0]);
   b.StdDev(p[1]);
-  b.values.Skewness = "0";
-  b.values.Kurtosis = "3";
+  b.Skewness("0");
+  b.Kurtosis("3");
 }
 
 void QexponentialKeys(Boxes& b, const ShownParameters& p) {
@@ -315,19 +318,19 @@ void TriangularKeys(Boxes& b, const ShownParameters& p) {
   const double skewness = Div(Div(Mul(Mul(Mul(std::sqrt(2.0), first), second), third), 5.0), Pow(s, 1.5));
   // A skewness that is 0 but for the rounding of the parameters shows as 0.
   if (std::fabs(skewness) < 0.001) {
-    b.values.Skewness = "0";
+    b.Skewness("0");
   } else {
     b.Skewness(skewness);
   }
-  b.values.Kurtosis = "2.4";
+  b.Kurtosis("2.4");
 }
 
 void UniformKeys(Boxes& b, const ShownParameters& p) {
   const double lo = p[0], hi = p[1];
   b.Mean(Div(Add(lo, hi), 2.0));
   b.StdDev(Div(Sub(hi, lo), std::sqrt(12.0)));
-  b.values.Skewness = "0";
-  b.values.Kurtosis = "1.8";
+  b.Skewness("0");
+  b.Kurtosis("1.8");
 }
 
 }  // namespace

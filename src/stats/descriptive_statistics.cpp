@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/libm_powers.h"
 #include "stats/numerical_failure.h"
 #include "stats/rounding.h"
 #include "stats/sort_values.h"
@@ -53,13 +54,29 @@ void Moments(std::span<const double> data, DescriptiveStatistics& s) {
   s.StdDev = Sqrt(s.Variance);
   s.Reached = StatisticsStage::Variance;
 
+  // Sums of z^3 and z^4 (pow's bits) of z = (x - Mean) / StdDev in data order, a block at
+  // a time so that the powers are formed in one vectorisable pass. A step that overflows or
+  // divides by zero leaves an infinity or a NaN in the sums for good (every later
+  // operation keeps it), so testing the sums once fails exactly the samples a test after
+  // every step would fail.
+  if (s.StdDev == 0.0) Fail("division by zero");
   double s3 = 0.0;
   double s4 = 0.0;
-  for (double x : data) {
-    const double z = Div(Sub(x, s.Mean), s.StdDev);
-    s3 = Add(s3, Pow(z, 3.0));
-    s4 = Add(s4, Pow(z, 4.0));
+  constexpr std::size_t kBlock = 256;
+  double z[kBlock];
+  double cubes[kBlock];
+  double fourths[kBlock];
+  for (std::size_t start = 0; start < data.size(); start += kBlock) {
+    const std::size_t size = std::min(kBlock, data.size() - start);
+    for (std::size_t i = 0; i < size; ++i) z[i] = (data[start + i] - s.Mean) / s.StdDev;
+    PowCubesAndFourths(z, size, cubes, fourths);
+    for (std::size_t i = 0; i < size; ++i) {
+      s3 += cubes[i];
+      s4 += fourths[i];
+    }
   }
+  Checked(s3);
+  Checked(s4);
   s.Skewness = Checked(s3 * n / (n - 1) / (n - 2));
   s.Kurtosis = Checked(s4 * n * (n + 1) / (n - 1) / (n - 2) / (n - 3) - 3.0 * (3 * n - 5) / (n - 2) / (n - 3));
   s.Reached = StatisticsStage::Moments;

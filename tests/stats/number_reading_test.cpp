@@ -211,5 +211,105 @@ TEST(LeadingNumber, ShortAndLongNumbersReadAsTheNearestDouble) {
   }
 }
 
+
+// A text that is nothing but a plain number is read in one tight pass; the same text
+// followed by a blank goes the general way. Both must agree in every field, across
+// signs, leading zeros, points, every exponent letter, bare exponent letters and long
+// exponents.
+TEST(LeadingNumber, PlainNumbersReadAsTheGeneralRuleReadsThem) {
+  std::mt19937_64 random(7);
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const char* const signs[] = {"", "", "-", "+"};
+  const char* const letters[] = {"e", "E", "d", "D"};
+  const char* const exponent_signs[] = {"", "-", "+"};
+  for (int trial = 0; trial < 100000; ++trial) {
+    std::string text = signs[pick(4)];
+    const int digits = pick(19);
+    const int point = pick(digits + 2) - 1;  // -1: no point
+    const bool zeros = pick(3) == 0;
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + (zeros ? 0 : pick(10)));
+    }
+    if (point == digits) text += '.';
+    if (pick(2) == 0) {
+      text += letters[pick(4)];
+      text += exponent_signs[pick(3)];
+      const int exponent_digits = pick(7);
+      for (int i = 0; i < exponent_digits; ++i) text += static_cast<char>('0' + pick(10));
+    }
+    const NumberReading plain = ReadLeadingNumber(text);
+    const NumberReading general = ReadLeadingNumber(text + " ");
+    ASSERT_EQ(plain.Found, general.Found) << '"' << text << '"';
+    ASSERT_EQ(plain.TooLarge, general.TooLarge) << '"' << text << '"';
+    ASSERT_EQ(plain.End, general.End) << '"' << text << '"';
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(plain.Value), std::bit_cast<std::uint64_t>(general.Value))
+        << '"' << text << '"';
+  }
+}
+
+// Columns built at random, with what the reader must find known from how they were
+// built: cells padded with blanks, a second column after a tab on some lines, stray control
+// characters after a number, every line break convention, lines of every length around
+// the eight characters the line scan takes at a time, and now and then a line that holds no
+// number.
+TEST(ReadColumn, RandomColumnsReadAsBuilt) {
+  std::mt19937_64 random(20261214);
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const char* const breaks[] = {"\r\n", "\n", "\r"};
+  const char* const pads[] = {"", " ", "\t", "  \t ", "        "};
+  for (int trial = 0; trial < 3000; ++trial) {
+    std::string text;
+    std::vector<double> expected;
+    bool several = false;
+    int bad_line = 0;
+    const int lines = 1 + pick(30);
+    for (int line = 1; line <= lines; ++line) {
+      if (line > 1 && bad_line == 0 && pick(60) == 0) {
+        bad_line = line;
+        text += std::string(pads[pick(5)]) + "n/a" + breaks[pick(3)];
+        continue;
+      }
+      std::string number = pick(4) == 0 ? "-" : "";
+      const int digits = 1 + pick(18);
+      for (int i = 0; i < digits; ++i) number += static_cast<char>('0' + pick(10));
+      if (pick(2) == 0) number.insert(number.size() - static_cast<std::size_t>(pick(digits)), ".");
+      if (bad_line == 0) expected.push_back(std::strtod(number.c_str(), nullptr) == 0.0 ? 0.0 : std::strtod(number.c_str(), nullptr));
+      // A tab before the number leaves the first column empty: the number stands in a later one.
+      const std::string pad = pads[pick(5)];
+      several = several || (bad_line == 0 && pad.find('\t') != std::string::npos);
+      const std::string trailing = pads[pick(3)];
+      text += pad + number + trailing;
+      switch (pick(5)) {
+        case 0:
+          text += "\tdate " + std::to_string(pick(1000));
+          several = several || bad_line == 0;
+          break;
+        case 1:
+          // Text after a tab is a second column, whatever it is.
+          text += std::string("\x0b\0 kg", 5);
+          several = several || (bad_line == 0 && trailing.find('\t') != std::string::npos);
+          break;
+        default:
+          break;
+      }
+      text += breaks[pick(3)];
+    }
+    const ColumnReading r = ReadColumn(text);
+    if (bad_line != 0) {
+      ASSERT_EQ(r.Refusal, ColumnRefusal::NoNumber) << text;
+      ASSERT_EQ(r.Line, bad_line) << text;
+      ASSERT_EQ(r.Quoted, "n/a");
+      continue;
+    }
+    ASSERT_EQ(r.Refusal, ColumnRefusal::None) << text;
+    ASSERT_EQ(r.SeveralColumns, several) << text;
+    ASSERT_EQ(r.Values.size(), expected.size()) << text;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(r.Values[i]), std::bit_cast<std::uint64_t>(expected[i])) << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvemir

@@ -50,6 +50,11 @@ TEST(SortValues, GivesStdSortsOrderForEveryKindOfSample) {
     ExpectSortedLikeStdSort(signs, "values of both signs" + at);
     ExpectSortedLikeStdSort(extremes, "largest and smallest magnitudes" + at);
     ExpectSortedLikeStdSort(anything, "any finite bit pattern" + at);
+    // A tight cluster beside far outliers: the cluster shares its leading bits and is
+    // split again, level after level.
+    std::vector<double> clustered;
+    for (int i = 0; i < n; ++i) clustered.push_back(i % 97 == 0 ? 1e300 : 1.0 + 1e-12 * normal(random));
+    ExpectSortedLikeStdSort(clustered, "a cluster beside outliers" + at);
     std::vector<double> descending = normals;
     std::sort(descending.rbegin(), descending.rend());
     ExpectSortedLikeStdSort(descending, "descending values" + at);
