@@ -20,8 +20,8 @@ using Ctx = DistributionContext;
 
 // Columns: id, stem, menu item, menu caption, explorer caption and option, parameter count
 // and names, whether the CDF and the QF rewrite their parameters, whether the QF is
-// inverted numerically, then CDF, QF and density, and for the two that rewrite, when they
-// leave the parameters alone.
+// inverted numerically, then CDF, QF and density, for the two that rewrite when they leave
+// the parameters alone, and the CDF of many points where there is one.
 constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
     {DistributionId::AsymmetricLaplace, "AsymmetricLaplace", "AsymmetricLaplaceDistribution",
      "asymmetric Laplace", "asymmetric Laplace", "optAsymmetricLaplace", 3,
@@ -69,7 +69,8 @@ constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
      KALVEMIR_ADAPT2(LognormalCDF), KALVEMIR_ADAPT2(LognormalQF), KALVEMIR_ADAPT2(LognormalPDF)},
     {DistributionId::Normal, "Normal", "NormalDistribution", "normal", "normal", "optNormal", 2,
      {P::Mu, P::Sigma, P::Mu, P::Mu}, false, false, true,
-     KALVEMIR_ADAPT2(NormalCDF), KALVEMIR_ADAPT2(NormalQF), KALVEMIR_ADAPT2(NormalPDF)},
+     KALVEMIR_ADAPT2(NormalCDF), KALVEMIR_ADAPT2(NormalQF), KALVEMIR_ADAPT2(NormalPDF), nullptr,
+     [](Ctx& c, const double* x, int count, double* p, double* out) { NormalCDFs(c, x, count, p[0], p[1], out); }},
     {DistributionId::Paralogistic, "Paralogistic", "ParalogisticDistribution", "paralogistic",
      "paralogistic", "optParalogistic", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, false, false, false,
      KALVEMIR_ADAPT3(ParalogisticCDF), KALVEMIR_ADAPT3(ParalogisticQF), KALVEMIR_ADAPT3(ParalogisticPDF)},

@@ -47,6 +47,11 @@ struct DistributionInfo {
   // parameters p, neither will (so evaluations at p may share them across threads). Null
   // for the others.
   bool (*KeepsParameters)(const double* p) = nullptr;
+  // The CDF at x[0 .. count - 1] into out, for the penalty loops: the values, flag and
+  // failure of calling Cdf at each point in turn, in less time. Null where there is none.
+  // Only for CDFs that never raise the overflow flag, show no messages and leave their
+  // parameters alone.
+  void (*Cdfs)(DistributionContext& ctx, const double* x, int count, double* p, double* out) = nullptr;
 };
 
 // All twenty records, indexed by DistributionId.

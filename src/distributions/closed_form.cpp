@@ -4,6 +4,7 @@
 // checked arithmetic, so an impossible parameter fails instead of yielding inf or NaN.
 // The support tests come first and are part of the definition: whether each is strict
 // decides the value at the end points of the support.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -214,6 +215,35 @@ double NormalCDF(DistributionContext& ctx, double X, double Mu, double Sigma) {
   ctx.OverflowFlag = false;
   const double u = Div(Div(Sub(X, Mu), Sigma), Sqrt(2.0));
   return Mul(0.5, Add(1.0, ErrorFunction(u)));
+}
+
+void NormalCDFs(DistributionContext& ctx, const double* X, int count, double Mu, double Sigma, double* out) {
+  // The only steps of NormalCDF that can fail are those up to the standardised point u (a
+  // zero or non-finite Sigma, an overflow of X - Mu or of the quotient); from a finite u
+  // on nothing can. So u is computed for a block with plain arithmetic and checked once:
+  // a block with a non-finite u is computed again by NormalCDF itself, which fails at the
+  // first such point with its own message. The blocks let the divisions, the polynomial
+  // and the exponentials of neighbouring points overlap instead of waiting for each other.
+  constexpr int kBlock = 128;
+  const double root2 = Sqrt(2.0);
+  double u[kBlock];
+  for (int first = 0; first < count; first += kBlock) {
+    const int m = std::min(kBlock, count - first);
+    const double* x = X + first;
+    double* f = out + first;
+    double poison = 0.0;
+    for (int j = 0; j < m; ++j) {
+      u[j] = ((x[j] - Mu) / Sigma) / root2;
+      poison += u[j] * 0.0;  // a NaN for an infinite or NaN u
+    }
+    if (poison != 0.0) {
+      for (int j = 0; j < m; ++j) f[j] = NormalCDF(ctx, x[j], Mu, Sigma);
+      continue;
+    }
+    ErrorFunctions(u, m, f);
+    for (int j = 0; j < m; ++j) f[j] = 0.5 * (1.0 + f[j]);
+  }
+  if (count > 0) ctx.OverflowFlag = false;
 }
 
 // --- Paralogistic -------------------------------------------------------------------

@@ -113,6 +113,9 @@ double LognormalPDF(DistributionContext& ctx, double x, double Alpha, double Bet
 // Normal: Mu (mean), Sigma (standard deviation). NormalPDF is also the kernel of the
 // kernel density charts.
 double NormalCDF(DistributionContext& ctx, double X, double Mu, double Sigma);
+// NormalCDF(ctx, X[j], Mu, Sigma) into out[j] for j = 0 .. count - 1, in less time: the
+// same bits, and the same failure where the calls in turn would fail first.
+void NormalCDFs(DistributionContext& ctx, const double* X, int count, double Mu, double Sigma, double* out);
 double NormalQF(DistributionContext& ctx, double F, double Mu, double Sigma);
 double NormalPDF(DistributionContext& ctx, double x, double Mu, double Sigma);
 

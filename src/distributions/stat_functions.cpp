@@ -120,14 +120,37 @@ double GammaFunction(double x, MessageSink* messages) {
   return value;
 }
 
+namespace {
+
+// erf(|x|) = 1 - P(t) exp(-x^2) with t = 1 / (1 + kErfScale |x|).
+constexpr double kErfScale = 0.3275911;
+inline double ErfPolynomial(double t) {
+  return ((((1.061405429 * t - 1.453152027) * t + 1.421413741) * t - 0.284496736) * t + 0.254829592) * t;
+}
+// erf(x) from P(t) and exp(-x^2).
+inline double ErfFrom(double x, double p, double e) {
+  const double r = 1.0 - p * e;
+  return x >= 0.0 ? r : -r;
+}
+
+}  // namespace
+
 double ErrorFunction(double x) {
-  const double t = Div(1.0, Add(1.0, Mul(0.3275911, std::fabs(x))));
-  const double p =
-      ((((1.061405429 * t - 1.453152027) * t + 1.421413741) * t - 0.284496736) * t + 0.254829592) * t;
+  const double t = Div(1.0, Add(1.0, Mul(kErfScale, std::fabs(x))));
   // Beyond |x| of about 1e154 the square overflows; exp(-x^2) has long underflowed to 0
   // there, and the function is defined for every finite argument.
-  const double r = 1.0 - p * std::exp(-(x * x));
-  return x >= 0.0 ? r : -r;
+  return ErfFrom(x, ErfPolynomial(t), std::exp(-(x * x)));
+}
+
+void ErrorFunctions(const double* x, int count, double* out) {
+  // For a finite x the checked steps of ErrorFunction cannot fail, so plain arithmetic
+  // gives the same bits. The exponentials (a library call) get a loop of their own so that
+  // the arithmetic around them can be vectorised.
+  for (int j = 0; j < count; ++j) out[j] = std::exp(-(x[j] * x[j]));
+  for (int j = 0; j < count; ++j) {
+    const double t = 1.0 / (1.0 + kErfScale * std::fabs(x[j]));
+    out[j] = ErfFrom(x[j], ErfPolynomial(t), out[j]);
+  }
 }
 
 double ArcTangent2(double Y, double X) {

@@ -19,6 +19,9 @@ double GammaFunction(double x, MessageSink* messages);
 // erf(x) by a five-term rational approximation: absolute error below 1.5e-7, odd in x,
 // about 1e-9 (not 0) at x = 0. Never fails for a finite argument.
 double ErrorFunction(double x);
+// ErrorFunction(x[j]) into out[j] for j = 0 .. count - 1, the same bits, for finite x only.
+// The points are independent, so their steps overlap.
+void ErrorFunctions(const double* x, int count, double* out);
 
 // The angle of the point (X, Y) in (-pi, pi]; the ordinate comes first. (0, 0) gives pi/2.
 // Never fails for finite arguments.

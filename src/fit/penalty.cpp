@@ -1,12 +1,14 @@
 // Kalvemir - the penalty a fit minimises.
 //
-// One loop per measure, so the inner loop makes one indirect CDF or QF call and a few
-// flops per value. The terms are summed in plain double arithmetic in ascending order;
-// an overflow or a zero weight denominator turns the running sum infinite or NaN for
-// good (every term is non-negative), so testing the sum once at the end fails exactly
-// the evaluations a per-term test would fail, at no cost inside the loop.
+// One loop per measure, so the inner loop makes one indirect CDF or QF call (or fills a
+// block of CDF values) and a few flops per value. The terms are summed in plain double
+// arithmetic in ascending order; an overflow or a zero weight denominator turns the
+// running sum infinite or NaN for good (every term is non-negative), so testing the sum
+// once at the end fails exactly the evaluations a per-term test would fail, at no cost
+// inside the loop.
 #include "fit/penalty.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "distributions/inversion_starts.h"
@@ -18,47 +20,32 @@ namespace {
 double QuantileSquares(DistributionContext& ctx, DistributionFunction qf, double* p, const PenaltySample& s) {
   const ShareInversionStarts starts(ctx);
   double sum = 0.0;
-  for (int i = 1; i < s.Count; ++i) {
-    const double d = s.SortedData[i - 1] - qf(ctx, s.EmpiricalCdf[i], p);
-    sum += d * d;
-  }
+  for (int i = 1; i < s.Count; ++i) AddQuantileSquaresTerm(sum, s, i, qf(ctx, s.EmpiricalCdf[i], p));
   return sum;
 }
 
-double CramerVonMises(DistributionContext& ctx, DistributionFunction cdf, double* p, const PenaltySample& s) {
+// The CDF side: the terms of the measure in ascending order, ended by a raised overflow
+// flag. A CDF with a form for many points fills a block of values at a time.
+template <void (*AddTerm)(double&, const PenaltySample&, int, double)>
+double CdfSide(DistributionContext& ctx, const DistributionInfo& distribution, double* p, const PenaltySample& s) {
   double sum = 0.0;
+  if (distribution.Cdfs != nullptr) {
+    constexpr int kBlock = 256;
+    double values[kBlock];
+    for (int first = 1; first <= s.Count; first += kBlock) {
+      const int count = std::min(kBlock, s.Count - first + 1);
+      distribution.Cdfs(ctx, s.SortedData + (first - 1), count, p, values);
+      for (int j = 0; j < count; ++j) AddTerm(sum, s, first + j, values[j]);
+    }
+    return sum;
+  }
+  const DistributionFunction cdf = distribution.Cdf;
   for (int i = 1; i <= s.Count; ++i) {
     const double f = cdf(ctx, s.SortedData[i - 1], p);
     if (ctx.OverflowFlag) break;
-    const double d = s.EmpiricalCdf[i] - f;
-    sum += d * d;
+    AddTerm(sum, s, i, f);
   }
   return sum;
-}
-
-double AndersonDarling(DistributionContext& ctx, DistributionFunction cdf, double* p, const PenaltySample& s) {
-  double sum = 0.0;
-  for (int i = 1; i <= s.Count; ++i) {
-    const double f = cdf(ctx, s.SortedData[i - 1], p);
-    if (ctx.OverflowFlag) break;
-    const double weight = 1.0 / f / (1.0 - f);
-    const double d = s.EmpiricalCdf[i] - f;
-    sum += weight * (d * d);
-  }
-  return sum;
-}
-
-double KolmogorovSmirnov(DistributionContext& ctx, DistributionFunction cdf, double* p, const PenaltySample& s) {
-  double largest = 0.0;
-  for (int i = 1; i <= s.Count; ++i) {
-    const double f = cdf(ctx, s.SortedData[i - 1], p);
-    if (ctx.OverflowFlag) break;
-    const double below = std::fabs(s.EmpiricalCdf[i - 1] - f);
-    if (below > largest) largest = below;
-    const double above = std::fabs(s.EmpiricalCdf[i] - f);
-    if (above > largest) largest = above;
-  }
-  return largest;
 }
 
 }  // namespace
@@ -68,9 +55,13 @@ double Penalty(DistributionContext& ctx, const DistributionInfo& distribution, d
   double value = 0.0;
   switch (measure) {
     case PenaltyMeasure::QuantileSquares: value = QuantileSquares(ctx, distribution.Qf, p, sample); break;
-    case PenaltyMeasure::CramerVonMises: value = CramerVonMises(ctx, distribution.Cdf, p, sample); break;
-    case PenaltyMeasure::AndersonDarling: value = AndersonDarling(ctx, distribution.Cdf, p, sample); break;
-    case PenaltyMeasure::KolmogorovSmirnov: value = KolmogorovSmirnov(ctx, distribution.Cdf, p, sample); break;
+    case PenaltyMeasure::CramerVonMises: value = CdfSide<AddCramerVonMisesTerm>(ctx, distribution, p, sample); break;
+    case PenaltyMeasure::AndersonDarling:
+      value = CdfSide<AddAndersonDarlingTerm>(ctx, distribution, p, sample);
+      break;
+    case PenaltyMeasure::KolmogorovSmirnov:
+      value = CdfSide<AddKolmogorovSmirnovTerm>(ctx, distribution, p, sample);
+      break;
   }
   if (!std::isfinite(value)) Fail("penalty overflow");
   return value;

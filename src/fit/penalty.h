@@ -1,6 +1,8 @@
 // Kalvemir - the penalty a fit minimises: distance between the sample and a distribution.
 #pragma once
 
+#include <cmath>
+
 #include "distributions/catalogue.h"
 #include "distributions/distribution_context.h"
 
@@ -22,6 +24,30 @@ struct PenaltySample {
   const double* EmpiricalCdf = nullptr;  // plotting positions: EmpiricalCdf[j] = j/n, j = 0 .. n
   int Count = 0;                         // n
 };
+
+// One term of the CDF-side measures: value i (1-based) with CDF value f, added to the
+// running sum (Kolmogorov-Smirnov: the running largest distance), with the same
+// operations wherever a penalty is formed.
+inline void AddCramerVonMisesTerm(double& sum, const PenaltySample& s, int i, double f) {
+  const double d = s.EmpiricalCdf[i] - f;
+  sum += d * d;
+}
+inline void AddAndersonDarlingTerm(double& sum, const PenaltySample& s, int i, double f) {
+  const double weight = 1.0 / f / (1.0 - f);
+  const double d = s.EmpiricalCdf[i] - f;
+  sum += weight * (d * d);
+}
+inline void AddKolmogorovSmirnovTerm(double& largest, const PenaltySample& s, int i, double f) {
+  const double below = std::fabs(s.EmpiricalCdf[i - 1] - f);
+  if (below > largest) largest = below;
+  const double above = std::fabs(s.EmpiricalCdf[i] - f);
+  if (above > largest) largest = above;
+}
+// The quantile side's term: value i with QF value q.
+inline void AddQuantileSquaresTerm(double& sum, const PenaltySample& s, int i, double q) {
+  const double d = s.SortedData[i - 1] - q;
+  sum += d * d;
+}
 
 // The penalty of `distribution` with the parameters p (catalogue order, up to four) on the
 // sample. The sums run in ascending order of x with no normalisation; an empty sample

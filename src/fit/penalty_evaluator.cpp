@@ -37,8 +37,14 @@ int LastIndex(PenaltyMeasure measure, int n) { return QuantileSide(measure) ? n 
 // values[i - 1] = CDF(x_i) or QF(i / n) for i = first .. last. On the CDF side the loop
 // stops at the first value that raises the overflow flag and returns its index; 0 when
 // every value was computed. Throws the first numerical failure.
-int FillValues(DistributionContext& ctx, DistributionFunction fn, double* p, const PenaltySample& s,
+int FillValues(DistributionContext& ctx, const DistributionInfo& distribution, double* p, const PenaltySample& s,
                bool quantile_side, int first, int last, double* values) {
+  if (!quantile_side && distribution.Cdfs != nullptr) {
+    // Never raises the flag.
+    distribution.Cdfs(ctx, s.SortedData + (first - 1), last - first + 1, p, values + (first - 1));
+    return 0;
+  }
+  const DistributionFunction fn = quantile_side ? distribution.Qf : distribution.Cdf;
   std::optional<ShareInversionStarts> starts;
   if (quantile_side) starts.emplace(ctx);
   for (int i = first; i <= last; ++i) {
@@ -67,33 +73,16 @@ double Accumulate(PenaltyMeasure measure, const PenaltySample& s, const double* 
   double sum = 0.0;
   switch (measure) {
     case PenaltyMeasure::QuantileSquares:
-      for (int i = 1; i <= count; ++i) {
-        const double d = s.SortedData[i - 1] - values[i - 1];
-        sum += d * d;
-      }
+      for (int i = 1; i <= count; ++i) AddQuantileSquaresTerm(sum, s, i, values[i - 1]);
       break;
     case PenaltyMeasure::CramerVonMises:
-      for (int i = 1; i <= count; ++i) {
-        const double d = s.EmpiricalCdf[i] - values[i - 1];
-        sum += d * d;
-      }
+      for (int i = 1; i <= count; ++i) AddCramerVonMisesTerm(sum, s, i, values[i - 1]);
       break;
     case PenaltyMeasure::AndersonDarling:
-      for (int i = 1; i <= count; ++i) {
-        const double f = values[i - 1];
-        const double weight = 1.0 / f / (1.0 - f);
-        const double d = s.EmpiricalCdf[i] - f;
-        sum += weight * (d * d);
-      }
+      for (int i = 1; i <= count; ++i) AddAndersonDarlingTerm(sum, s, i, values[i - 1]);
       break;
     case PenaltyMeasure::KolmogorovSmirnov:
-      for (int i = 1; i <= count; ++i) {
-        const double f = values[i - 1];
-        const double below = std::fabs(s.EmpiricalCdf[i - 1] - f);
-        if (below > sum) sum = below;
-        const double above = std::fabs(s.EmpiricalCdf[i] - f);
-        if (above > sum) sum = above;
-      }
+      for (int i = 1; i <= count; ++i) AddKolmogorovSmirnovTerm(sum, s, i, values[i - 1]);
       break;
   }
   if (!std::isfinite(sum)) Fail("penalty overflow");
@@ -109,7 +98,7 @@ class PenaltyEvaluator::Worker : public MessageSink {
   struct Job {
     DistributionContext Context;
     std::array<double, kMaxDistributionParameters> Parameters{};
-    DistributionFunction Function = nullptr;
+    const DistributionInfo* Distribution = nullptr;
     const PenaltySample* Sample = nullptr;
     bool QuantileSide = false;
     int First = 0;
@@ -182,8 +171,8 @@ class PenaltyEvaluator::Worker : public MessageSink {
     stop_ = 0;
     job_.Context.Messages = this;
     try {
-      stop_ = FillValues(job_.Context, job_.Function, job_.Parameters.data(), *job_.Sample, job_.QuantileSide,
-                         job_.First, job_.Last, job_.Values);
+      stop_ = FillValues(job_.Context, *job_.Distribution, job_.Parameters.data(), *job_.Sample,
+                         job_.QuantileSide, job_.First, job_.Last, job_.Values);
     } catch (const NumericalFailure& failure) {
       failure_ = failure;
     } catch (...) {
@@ -239,13 +228,12 @@ double PenaltyEvaluator::Split(DistributionContext& ctx, double* p, PenaltyMeasu
   const int last = LastIndex(measure, sample_.Count);
   // Parameters the functions would rewrite on the way are only ever seen by one thread.
   if (last < 2 || !KeepsParameters(distribution_, measure, p)) return Penalty(ctx, distribution_, p, measure, sample_);
-  const DistributionFunction fn = quantile_side ? distribution_.Qf : distribution_.Cdf;
   const int half = last / 2;
 
   Worker::Job job;
   job.Context = ctx;
   for (int k = 0; k < distribution_.ParameterCount; ++k) job.Parameters[static_cast<std::size_t>(k)] = p[k];
-  job.Function = fn;
+  job.Distribution = &distribution_;
   job.Sample = &sample_;
   job.QuantileSide = quantile_side;
   job.First = half + 1;
@@ -257,7 +245,7 @@ double PenaltyEvaluator::Split(DistributionContext& ctx, double* p, PenaltyMeasu
   // the sequential loop's own.
   int stop = 0;
   try {
-    stop = FillValues(ctx, fn, p, sample_, quantile_side, 1, half, values_.data());
+    stop = FillValues(ctx, distribution_, p, sample_, quantile_side, 1, half, values_.data());
   } catch (...) {
     worker_->Wait();
     throw;

@@ -2,7 +2,9 @@
 // the parameters the distribution functions write back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "distributions/catalogue.h"
@@ -141,6 +143,63 @@ TEST(PenaltyTest, TheGammaShapeRoundingReachesTheCaller) {
   Penalty(ctx, Info(DistributionId::Gamma), p, PenaltyMeasure::CramerVonMises, s.View());
   EXPECT_EQ(p[1], 200.0);
   EXPECT_DOUBLE_EQ(p[0] * p[1], 0.5 * 200.4);
+}
+
+TEST(PenaltyTest, ACdfOfManyPointsGivesThePenaltyOfOneCallPerPoint) {
+  // The normal CDF fills blocks of values; without that form the penalty calls it point by
+  // point. Both give the same bits, or the same failure: a zero sigma, a point whose
+  // distance from the mean overflows, and Anderson-Darling meeting F = 1 far in the tail.
+  const DistributionInfo& blocks = Info(DistributionId::Normal);
+  ASSERT_NE(blocks.Cdfs, nullptr);
+  DistributionInfo single = blocks;
+  single.Cdfs = nullptr;
+  std::vector<double> ordinary;
+  for (int i = 0; i < 1000; ++i) ordinary.push_back(10.0 + 6.0 * std::sin(i * 0.7));
+  std::sort(ordinary.begin(), ordinary.end());
+  std::vector<double> overflowing = ordinary;
+  overflowing.push_back(1.7e308);
+  std::vector<double> far_tail = ordinary;
+  far_tail[600] = 11.0;
+  far_tail.push_back(100.0);
+  std::sort(far_tail.begin(), far_tail.end());
+  struct Case {
+    std::vector<double> values;
+    std::vector<double> parameters;
+  };
+  const std::vector<Case> cases = {{ordinary, {10.0, 2.0}}, {ordinary, {9.5, 7.25}}, {ordinary, {10.0, 0.0}},
+                                   {overflowing, {-1e308, 2.0}}, {far_tail, {10.0, 2.0}}};
+  for (const Case& c : cases) {
+    const Sample s(c.values);
+    for (PenaltyMeasure m :
+         {PenaltyMeasure::CramerVonMises, PenaltyMeasure::AndersonDarling, PenaltyMeasure::KolmogorovSmirnov}) {
+      std::string failures[2];
+      double values[2] = {-1.0, -1.0};
+      int k = 0;
+      for (const DistributionInfo* info : {&blocks, static_cast<const DistributionInfo*>(&single)}) {
+        DistributionContext ctx;
+        std::vector<double> p = c.parameters;
+        p.resize(4);
+        try {
+          values[k] = Penalty(ctx, *info, p.data(), m, s.View());
+        } catch (const NumericalFailure& e) {
+          failures[k] = e.what();
+        }
+        ++k;
+      }
+      const std::string what = std::to_string(c.parameters[0]) + " " + std::to_string(c.parameters[1]) +
+                               " measure " + std::to_string(static_cast<int>(m));
+      EXPECT_EQ(values[0], values[1]) << what;
+      EXPECT_EQ(failures[0], failures[1]) << what;
+    }
+  }
+  // The cases fail as described, so the comparison covers failures.
+  DistributionContext ctx;
+  double zero_sigma[4] = {10.0, 0.0};
+  EXPECT_THROW(Penalty(ctx, blocks, zero_sigma, PenaltyMeasure::CramerVonMises, Sample(ordinary).View()),
+               NumericalFailure);
+  double far[4] = {10.0, 2.0};
+  EXPECT_THROW(Penalty(ctx, blocks, far, PenaltyMeasure::AndersonDarling, Sample(far_tail).View()),
+               NumericalFailure);
 }
 
 }  // namespace
