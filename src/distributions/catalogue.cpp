@@ -21,7 +21,7 @@ using Ctx = DistributionContext;
 // Columns: id, stem, menu item, menu caption, explorer caption and option, parameter count
 // and names, whether the CDF and the QF rewrite their parameters, whether the QF is
 // inverted numerically, then CDF, QF and density, for the two that rewrite when they leave
-// the parameters alone, and the CDF of many points where there is one.
+// the parameters alone, and the CDF and QF of many points where there are.
 constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
     {DistributionId::AsymmetricLaplace, "AsymmetricLaplace", "AsymmetricLaplaceDistribution",
      "asymmetric Laplace", "asymmetric Laplace", "optAsymmetricLaplace", 3,
@@ -42,7 +42,10 @@ constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
      KALVEMIR_ADAPT2(ExponentialCDF), KALVEMIR_ADAPT2(ExponentialQF), KALVEMIR_ADAPT2(ExponentialPDF)},
     {DistributionId::Fisher, "Fisher", "FisherDistribution", "Fisher", "Fisher", "optFisher", 4,
      {P::Alpha, P::Beta, P::F1, P::F2}, false, false, true,
-     KALVEMIR_ADAPT4(FisherCDF), KALVEMIR_ADAPT4(FisherQF), KALVEMIR_ADAPT4(FisherPDF)},
+     KALVEMIR_ADAPT4(FisherCDF), KALVEMIR_ADAPT4(FisherQF), KALVEMIR_ADAPT4(FisherPDF), nullptr, nullptr,
+     [](Ctx& c, const double* F, int count, double* p, double* out) {
+       FisherQFs(c, F, count, p[0], p[1], p[2], p[3], out);
+     }},
     {DistributionId::Frechet, "Frechet", "FrechetDistribution", "Fr\xC3\xA9" "chet", "Fr\xC3\xA9" "chet",
      "optFrechet", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, false, false, false,
      KALVEMIR_ADAPT3(FrechetCDF), KALVEMIR_ADAPT3(FrechetQF), KALVEMIR_ADAPT3(FrechetPDF)},
@@ -52,7 +55,8 @@ constexpr std::array<DistributionInfo, kDistributionCount> kCatalogue = {{
     {DistributionId::Gamma, "Gamma", "GammaDistribution", "gamma", "gamma", "optGamma", 2,
      {P::Beta, P::Kay, P::Beta, P::Beta}, true, true, true,
      KALVEMIR_ADAPT2(GammaCDF), KALVEMIR_ADAPT2(GammaQF), KALVEMIR_ADAPT2(GammaPDF),
-     [](const double* p) { return !GammaRoundsShape(p[1]); }},
+     [](const double* p) { return !GammaRoundsShape(p[1]); }, nullptr,
+     [](Ctx& c, const double* F, int count, double* p, double* out) { GammaQFs(c, F, count, p[0], p[1], out); }},
     {DistributionId::GEV, "GEV", "GEVdistribution", "generalised extreme value", "generalised extreme value",
      "optGEV", 3, {P::Alpha, P::Beta, P::Delta, P::Alpha}, false, false, false,
      KALVEMIR_ADAPT3(GEVCDF), KALVEMIR_ADAPT3(GEVQF), KALVEMIR_ADAPT3(GEVPDF)},

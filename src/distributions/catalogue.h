@@ -52,6 +52,9 @@ struct DistributionInfo {
   // Only for CDFs that never raise the overflow flag, show no messages and leave their
   // parameters alone.
   void (*Cdfs)(DistributionContext& ctx, const double* x, int count, double* p, double* out) = nullptr;
+  // Likewise the QF at F[0 .. count - 1]: the values, parameters, flag, messages and
+  // failure of calling Qf at each probability in turn. Null where there is none.
+  void (*Qfs)(DistributionContext& ctx, const double* F, int count, double* p, double* out) = nullptr;
 };
 
 // All twenty records, indexed by DistributionId.

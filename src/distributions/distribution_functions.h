@@ -50,6 +50,15 @@ double ExponentialPDF(DistributionContext& ctx, double x, double Alpha, double B
 // Fisher from Alpha: scale Beta, F1 and F2 degrees of freedom.
 double FisherCDF(DistributionContext& ctx, double X, double Alpha, double Beta, double F1, double F2);
 double FisherQF(DistributionContext& ctx, double F, double Alpha, double Beta, double F1, double F2);
+// FisherCDF at Xa and Xb into Fa and Fb, in less time than two calls: the same values and
+// failures (not necessarily the first of two calls in turn) and, for shapes whose gamma
+// values show no message, no messages.
+void FisherCDFPair(DistributionContext& ctx, double Xa, double Xb, double Alpha, double Beta, double F1, double F2,
+                   double& Fa, double& Fb);
+// FisherQF(ctx, F[j], ...) into out[j] for j = 0 .. count - 1, in turn, in less time: the
+// same values, messages and failure.
+void FisherQFs(DistributionContext& ctx, const double* F, int count, double Alpha, double Beta, double F1, double F2,
+               double* out);
 double FisherPDF(DistributionContext& ctx, double x, double Alpha, double Beta, double F1, double F2);
 
 // Frechet above Alpha: scale Beta, shape Delta.
@@ -67,6 +76,13 @@ double LogisticPDF(DistributionContext& ctx, double x, double Mu, double Beta);
 double GammaCDF(DistributionContext& ctx, double X, double& Beta, double& Kay);
 // Whether GammaCDF (and so GammaQF) rounds the shape Kay and adjusts the scale.
 inline bool GammaRoundsShape(double Kay) { return Kay + 1.0 > 141.0; }
+// GammaCDF at Xa and Xb into Fa and Fb for a shape it does not round, in less time than
+// two calls: the same values, the same failures (not necessarily the first one of two
+// calls in turn: a caller that needs that order makes the calls again after a failure).
+void GammaCDFPair(DistributionContext& ctx, double Xa, double Xb, double Beta, double Kay, double& Fa, double& Fb);
+// GammaQF(ctx, F[j], Beta, Kay) into out[j] for j = 0 .. count - 1, in turn, in less time:
+// the same values, parameters, messages and failure.
+void GammaQFs(DistributionContext& ctx, const double* F, int count, double& Beta, double& Kay, double* out);
 double GammaQF(DistributionContext& ctx, double F, double& Beta, double& Kay);
 double GammaPDF(DistributionContext& ctx, double x, double Beta, double Kay);
 

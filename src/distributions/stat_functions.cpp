@@ -21,11 +21,12 @@ void ShowError(MessageSink* messages, const std::string& text) {
   if (messages != nullptr) messages->ShowError(text);
 }
 
-// The fixed-depth continued fraction for I_t(p, q), evaluated from the bottom up.
-double BetaFraction(double t, double p, double q, MessageSink* messages) {
-  constexpr int kDepth = 25;
-  double a[kDepth + 1];
-  double b[kDepth + 1];
+// The fixed-depth continued fraction for I_t(p, q), evaluated from the bottom up: 25
+// levels below the top one.
+constexpr int kBetaDepth = 25;
+
+// The levels a_i, b_i (i = 0 .. 25) of the fraction for I_t(p, q).
+void FillBetaLevels(double t, double p, double q, double* a, double* b) {
   const double pq = Add(p, q);
   a[0] = 1.0;
   b[0] = Div(Mul(p, Add(Sub(p, Mul(pq, t)), 1.0)), Add(p, 1.0));
@@ -37,7 +38,7 @@ double BetaFraction(double t, double p, double q, MessageSink* messages) {
   // step leaves an infinity or a NaN in a_i, b_i or (p + 2i - 1)^2, which x * 0 turns
   // into a NaN in `poison`.
   double poison = 0.0;
-  for (int i = 1; i <= kDepth; ++i) {
+  for (int i = 1; i <= kBetaDepth; ++i) {
     const double di = i;
     const double lower = (p + 2.0 * di) - 1.0;  // p + 2i - 1
     const double upper = (p + 2.0 * di) + 1.0;  // p + 2i + 1
@@ -54,18 +55,51 @@ double BetaFraction(double t, double p, double q, MessageSink* messages) {
     poison += a[i] * 0.0 + b[i] * 0.0 + lower2 * 0.0;
   }
   if (poison != 0.0) Fail("overflow or division by zero in the incomplete beta fraction");
-  double r = Div(a[kDepth], b[kDepth]);
-  for (int i = kDepth - 1; i >= 0; --i) {
-    const double denominator = Add(b[i], r);
-    if (denominator == 0.0) return 1.0;
-    r = Div(a[i], denominator);
-  }
-  // R0 t^p (1 - t)^q Gamma(p + q) / Gamma(p) / Gamma(q), the gammas in that order.
+}
+
+// One level of the fraction from the bottom up: r = a_i / (b_i + r); false (the fraction
+// is 1) when the denominator is 0.
+inline bool BetaLevel(const double* a, const double* b, int i, double& r) {
+  const double denominator = Add(b[i], r);
+  if (denominator == 0.0) return false;
+  r = Div(a[i], denominator);
+  return true;
+}
+
+// R0 t^p (1 - t)^q Gamma(p + q) / Gamma(p) / Gamma(q), the gammas in that order.
+double BetaFromFraction(double r, double t, double p, double q, MessageSink* messages) {
   double result = Mul(r, Pow(t, p));
   result = Mul(result, Pow(Sub(1.0, t), q));
-  result = Mul(result, GammaFunction(pq, messages));
+  result = Mul(result, GammaFunction(Add(p, q), messages));
   result = Div(result, GammaFunction(p, messages));
   return Div(result, GammaFunction(q, messages));
+}
+
+double BetaFraction(double t, double p, double q, MessageSink* messages) {
+  double a[kBetaDepth + 1];
+  double b[kBetaDepth + 1];
+  FillBetaLevels(t, p, q, a, b);
+  double r = Div(a[kBetaDepth], b[kBetaDepth]);
+  for (int i = kBetaDepth - 1; i >= 0; --i) {
+    if (!BetaLevel(a, b, i, r)) return 1.0;
+  }
+  return BetaFromFraction(r, t, p, q, messages);
+}
+
+// The point, shapes and mirroring of I_t(p, q) as IncompleteBeta evaluates it.
+struct BetaArguments {
+  double t;
+  double p;
+  double q;
+  bool mirrored;
+};
+
+BetaArguments BetaArgumentsFor(double t, double p, double q) {
+  // The fraction converges poorly in the upper tail (it can return values near 0, or
+  // negative, where I is near 1); there the mirror 1 - I_(1-t)(q, p) is used.
+  const double mirror = Div(Add(p, 1.0), Add(Add(p, q), 2.0));
+  if (t > mirror) return {Sub(1.0, t), q, p, true};
+  return {t, p, q, false};
 }
 
 // Gamma(x) for x that is neither a pole nor beyond 141.
@@ -169,11 +203,35 @@ double ArcTangent2(double Y, double X) {
 }
 
 double IncompleteBeta(double t, double p, double q, MessageSink* messages) {
-  // The fraction converges poorly in the upper tail (it can return values near 0, or
-  // negative, where I is near 1); there the mirror 1 - I_(1-t)(q, p) is used.
-  const double mirror = Div(Add(p, 1.0), Add(Add(p, q), 2.0));
-  if (t > mirror) return Sub(1.0, BetaFraction(Sub(1.0, t), q, p, messages));
-  return BetaFraction(t, p, q, messages);
+  const BetaArguments x = BetaArgumentsFor(t, p, q);
+  const double fraction = BetaFraction(x.t, x.p, x.q, messages);
+  return x.mirrored ? Sub(1.0, fraction) : fraction;
+}
+
+void IncompleteBetaPair(double t_a, double t_b, double p, double q, MessageSink* messages, double& I_a,
+                        double& I_b) {
+  const BetaArguments x_a = BetaArgumentsFor(t_a, p, q);
+  const BetaArguments x_b = BetaArgumentsFor(t_b, p, q);
+  double a_a[kBetaDepth + 1];
+  double b_a[kBetaDepth + 1];
+  double a_b[kBetaDepth + 1];
+  double b_b[kBetaDepth + 1];
+  FillBetaLevels(x_a.t, x_a.p, x_a.q, a_a, b_a);
+  FillBetaLevels(x_b.t, x_b.p, x_b.q, a_b, b_b);
+  // The two fractions from the bottom up side by side: each level waits for a division
+  // of the one below, and the other fraction's level fills that wait.
+  double r_a = Div(a_a[kBetaDepth], b_a[kBetaDepth]);
+  double r_b = Div(a_b[kBetaDepth], b_b[kBetaDepth]);
+  bool going_a = true;
+  bool going_b = true;
+  for (int i = kBetaDepth - 1; i >= 0; --i) {
+    if (going_a) going_a = BetaLevel(a_a, b_a, i, r_a);
+    if (going_b) going_b = BetaLevel(a_b, b_b, i, r_b);
+  }
+  const double fraction_a = going_a ? BetaFromFraction(r_a, x_a.t, x_a.p, x_a.q, messages) : 1.0;
+  const double fraction_b = going_b ? BetaFromFraction(r_b, x_b.t, x_b.p, x_b.q, messages) : 1.0;
+  I_a = x_a.mirrored ? Sub(1.0, fraction_a) : fraction_a;
+  I_b = x_b.mirrored ? Sub(1.0, fraction_b) : fraction_b;
 }
 
 }  // namespace kalvemir

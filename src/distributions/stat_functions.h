@@ -32,5 +32,10 @@ double ArcTangent2(double Y, double X);
 // 1 - I_(1-t)(q, p) above t = (p + 1) / (p + q + 2). About ten significant digits for
 // moderate shapes. Fails through GammaFunction when p + q exceeds 141.
 double IncompleteBeta(double t, double p, double q, MessageSink* messages);
+// IncompleteBeta at t_a and t_b into I_a and I_b, in less time than two calls: the same
+// values and failures (not necessarily the first of two calls in turn) and, for shapes
+// whose gamma values show no message, no messages.
+void IncompleteBetaPair(double t_a, double t_b, double p, double q, MessageSink* messages, double& I_a,
+                        double& I_b);
 
 }  // namespace kalvemir

@@ -1,7 +1,7 @@
 // Kalvemir - the penalty a fit minimises.
 //
 // One loop per measure, so the inner loop makes one indirect CDF or QF call (or fills a
-// block of CDF values) and a few flops per value. The terms are summed in plain double
+// block of CDF or QF values) and a few flops per value. The terms are summed in plain double
 // arithmetic in ascending order; an overflow or a zero weight denominator turns the
 // running sum infinite or NaN for good (every term is non-negative), so testing the sum
 // once at the end fails exactly the evaluations a per-term test would fail, at no cost
@@ -17,9 +17,22 @@
 namespace kalvemir {
 namespace {
 
-double QuantileSquares(DistributionContext& ctx, DistributionFunction qf, double* p, const PenaltySample& s) {
+constexpr int kBlock = 256;
+
+double QuantileSquares(DistributionContext& ctx, const DistributionInfo& distribution, double* p,
+                       const PenaltySample& s) {
   const ShareInversionStarts starts(ctx);
   double sum = 0.0;
+  if (distribution.Qfs != nullptr) {
+    double values[kBlock];
+    for (int first = 1; first < s.Count; first += kBlock) {
+      const int count = std::min(kBlock, s.Count - first);
+      distribution.Qfs(ctx, s.EmpiricalCdf + first, count, p, values);
+      for (int j = 0; j < count; ++j) AddQuantileSquaresTerm(sum, s, first + j, values[j]);
+    }
+    return sum;
+  }
+  const DistributionFunction qf = distribution.Qf;
   for (int i = 1; i < s.Count; ++i) AddQuantileSquaresTerm(sum, s, i, qf(ctx, s.EmpiricalCdf[i], p));
   return sum;
 }
@@ -30,7 +43,6 @@ template <void (*AddTerm)(double&, const PenaltySample&, int, double)>
 double CdfSide(DistributionContext& ctx, const DistributionInfo& distribution, double* p, const PenaltySample& s) {
   double sum = 0.0;
   if (distribution.Cdfs != nullptr) {
-    constexpr int kBlock = 256;
     double values[kBlock];
     for (int first = 1; first <= s.Count; first += kBlock) {
       const int count = std::min(kBlock, s.Count - first + 1);
@@ -54,7 +66,7 @@ double Penalty(DistributionContext& ctx, const DistributionInfo& distribution, d
                const PenaltySample& sample) {
   double value = 0.0;
   switch (measure) {
-    case PenaltyMeasure::QuantileSquares: value = QuantileSquares(ctx, distribution.Qf, p, sample); break;
+    case PenaltyMeasure::QuantileSquares: value = QuantileSquares(ctx, distribution, p, sample); break;
     case PenaltyMeasure::CramerVonMises: value = CdfSide<AddCramerVonMisesTerm>(ctx, distribution, p, sample); break;
     case PenaltyMeasure::AndersonDarling:
       value = CdfSide<AddAndersonDarlingTerm>(ctx, distribution, p, sample);

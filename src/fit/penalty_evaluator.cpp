@@ -44,9 +44,13 @@ int FillValues(DistributionContext& ctx, const DistributionInfo& distribution, d
     distribution.Cdfs(ctx, s.SortedData + (first - 1), last - first + 1, p, values + (first - 1));
     return 0;
   }
-  const DistributionFunction fn = quantile_side ? distribution.Qf : distribution.Cdf;
   std::optional<ShareInversionStarts> starts;
   if (quantile_side) starts.emplace(ctx);
+  if (quantile_side && distribution.Qfs != nullptr) {
+    distribution.Qfs(ctx, s.EmpiricalCdf + first, last - first + 1, p, values + (first - 1));
+    return 0;
+  }
+  const DistributionFunction fn = quantile_side ? distribution.Qf : distribution.Cdf;
   for (int i = first; i <= last; ++i) {
     if (quantile_side) {
       values[i - 1] = fn(ctx, s.EmpiricalCdf[i], p);
