@@ -32,12 +32,14 @@ void FillBetaLevels(double t, double p, double q, double* a, double* b) {
   b[0] = Div(Mul(p, Add(Sub(p, Mul(pq, t)), 1.0)), Add(p, 1.0));
   const double t2 = Mul(t, t);
   // The 25 levels are independent of each other: they are filled with plain arithmetic
-  // (which the compiler can pipeline) and checked once afterwards. That is as strict as
-  // checking every step: p, q, t, p + q and t^2 are finite here, so the divisors
-  // p + 2i - 1 and p + 2i + 1 are finite, and an overflow or a division by zero in any
-  // step leaves an infinity or a NaN in a_i, b_i or (p + 2i - 1)^2, which x * 0 turns
-  // into a NaN in `poison`.
-  double poison = 0.0;
+  // (which the compiler vectorises: three divisions per level make this loop bound by
+  // the divider's throughput) and checked once afterwards. That is as strict as checking
+  // every step: p, q, t, p + q and t^2 are finite here, so the divisors p + 2i - 1 and
+  // p + 2i + 1 are finite, and an overflow or a division by zero in any step leaves an
+  // infinity or a NaN in a_i, b_i or (p + 2i - 1)^2, which x * 0 turns into a NaN in
+  // poison[i]. The sum of the marks is a NaN exactly when one of them is, in any order,
+  // so it is taken in a loop of its own, which keeps the fill free of a running sum.
+  double poison[kBetaDepth + 1];
   for (int i = 1; i <= kBetaDepth; ++i) {
     const double di = i;
     const double lower = (p + 2.0 * di) - 1.0;  // p + 2i - 1
@@ -52,9 +54,11 @@ void FillBetaLevels(double t, double p, double q, double* a, double* b) {
     const double inner = ((p + 1.0) + di * (2.0 - t)) - pq * t;
     const double second = ((p + di) * inner) / upper;
     b[i] = (di + first) + second;
-    poison += a[i] * 0.0 + b[i] * 0.0 + lower2 * 0.0;
+    poison[i] = a[i] * 0.0 + b[i] * 0.0 + lower2 * 0.0;
   }
-  if (poison != 0.0) Fail("overflow or division by zero in the incomplete beta fraction");
+  double marks = 0.0;
+  for (int i = 1; i <= kBetaDepth; ++i) marks += poison[i];
+  if (marks != 0.0) Fail("overflow or division by zero in the incomplete beta fraction");
 }
 
 // One level of the fraction from the bottom up: r = a_i / (b_i + r); false (the fraction
