@@ -1,11 +1,8 @@
 // Kalvemir - kalvemir-cli chart: the window's chart commands, drawn to a PNG or SVG file.
 #include "cli/chart_cli.h"
 
-#include <QGuiApplication>
-#include <QString>
 #include <array>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -15,13 +12,13 @@
 #include "app/window_commands.h"
 #include "app/workbench.h"
 #include "cli/bootstrap_clicks.h"
+#include "cli/chart_export_loader.h"
 #include "cli/cli_host.h"
 #include "cli/commands.h"
 #include "cli/fit_cli.h"
 #include "cli/input_text.h"
 #include "cli/json_writer.h"
 #include "cli/workbench_json.h"
-#include "painting/chart_painter.h"
 
 namespace kalvemir::cli {
 namespace {
@@ -155,17 +152,6 @@ int Parse(const std::vector<std::string>& args, ChartArguments& parsed, std::ost
   return 0;
 }
 
-// Qt's painting needs a GUI application; kalvemir-cli makes one on the offscreen
-// platform, never on a display, for as long as it paints (none when one exists).
-std::unique_ptr<QGuiApplication> GuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return nullptr;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kalvemir-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int RunChartCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -191,10 +177,9 @@ int RunChartCli(const std::vector<std::string>& args, std::istream& in, std::ost
   }
   const CanvasId canvas = parsed.Kinds.front()->Canvas;
   if (parsed.Output) {
-    const std::unique_ptr<QGuiApplication> application = GuiApplication();
-    const QString path = QString::fromStdString(*parsed.Output);
-    if (!painting::SaveChart(wb.charts[canvas].Drawing, QGuiApplication::font(), path)) {
-      err << "kalvemir-cli chart: cannot write " << *parsed.Output << "\n";
+    std::string why;
+    if (!SaveChartFile(wb.charts[canvas].Drawing, *parsed.Output, why)) {
+      err << "kalvemir-cli chart: cannot write " << *parsed.Output << (why.empty() ? "" : " (" + why + ")") << "\n";
       return 2;
     }
   }
