@@ -5,6 +5,7 @@
 // in ascending order with the same operations as Penalty(), so both give the same bits.
 #include "fit/penalty_evaluator.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -28,6 +29,19 @@ namespace {
 constexpr auto kSlowEvaluation = std::chrono::microseconds(50);
 // Below this many values a split cannot pay for itself.
 constexpr int kSmallestSplitSample = 200;
+
+// A fit hands the second thread one job per evaluation, with little time between them.
+// Waking a sleeping thread takes tens of microseconds (more on a virtual machine), so each
+// side first watches for the other for a moment, yielding the processor to anything else
+// that wants it, and only then sleeps.
+constexpr auto kWatch = std::chrono::microseconds(100);
+
+void SpinUntil(const std::atomic<bool>& flag) {
+  const auto until = std::chrono::steady_clock::now() + kWatch;
+  while (!flag.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::yield();
+  }
+}
 
 bool QuantileSide(PenaltyMeasure measure) { return measure == PenaltyMeasure::QuantileSquares; }
 
@@ -119,6 +133,7 @@ class PenaltyEvaluator::Worker : public MessageSink {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       quit_ = true;
+      signal_.store(true, std::memory_order_release);
     }
     wake_.notify_one();
     thread_.join();
@@ -130,11 +145,14 @@ class PenaltyEvaluator::Worker : public MessageSink {
       job_ = job;
       pending_ = true;
       done_ = false;
+      finished_flag_.store(false, std::memory_order_relaxed);
+      signal_.store(true, std::memory_order_release);
     }
     wake_.notify_one();
   }
 
   void Wait() {
+    SpinUntil(finished_flag_);
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [this] { return done_; });
   }
@@ -154,15 +172,18 @@ class PenaltyEvaluator::Worker : public MessageSink {
   void Loop() {
     for (;;) {
       {
+        SpinUntil(signal_);
         std::unique_lock<std::mutex> lock(mutex_);
         wake_.wait(lock, [this] { return pending_ || quit_; });
         if (quit_) return;
         pending_ = false;
+        signal_.store(false, std::memory_order_relaxed);
       }
       Run();
       {
         std::lock_guard<std::mutex> lock(mutex_);
         done_ = true;
+        finished_flag_.store(true, std::memory_order_release);
       }
       finished_.notify_one();
     }
@@ -190,6 +211,10 @@ class PenaltyEvaluator::Worker : public MessageSink {
   bool pending_ = false;
   bool done_ = true;
   bool quit_ = false;
+  // Mirrors of pending_ || quit_ and of done_ that the two threads watch for a moment
+  // before sleeping on the condition variables (the state itself stays under the mutex).
+  std::atomic<bool> signal_{false};
+  std::atomic<bool> finished_flag_{true};
   Job job_;
   int stop_ = 0;
   std::optional<NumericalFailure> failure_;
