@@ -103,10 +103,11 @@ double PowFourth(double z) {
   return fourth_unsure != 0 ? std::pow(z, 4.0) : fourth;
 }
 
-// Built twice, for processors with and without 256-bit vectors, the faster chosen when the
-// program loads: the same operations either way (no fused multiply-add), so the same bits.
-[[gnu::target_clones("avx2", "default")]] void PowCubesAndFourths(const double* z, std::size_t count, double* cubes,
-                                                                  double* fourths) {
+namespace {
+
+// The exact powers of a block of values; pow where they are unsure.
+[[gnu::always_inline]] inline void PowersOfBlock(const double* z, std::size_t count, double* cubes,
+                                                 double* fourths) {
   constexpr std::size_t kBlock = 256;
   std::uint64_t cube_unsure[kBlock];
   std::uint64_t fourth_unsure[kBlock];
@@ -122,6 +123,33 @@ double PowFourth(double z) {
       if (cube_unsure[i] != 0) cubes[start + i] = std::pow(z[start + i], 3.0);
       if (fourth_unsure[i] != 0) fourths[start + i] = std::pow(z[start + i], 4.0);
     }
+  }
+}
+
+// The same code built for processors with 256-bit vectors: the same operations (no fused
+// multiply-add), so the same bits, four at a time.
+[[gnu::target("avx2")]] void PowersOfBlockWide(const double* z, std::size_t count, double* cubes, double* fourths) {
+  PowersOfBlock(z, count, cubes, fourths);
+}
+
+void PowersOfBlockNarrow(const double* z, std::size_t count, double* cubes, double* fourths) {
+  PowersOfBlock(z, count, cubes, fourths);
+}
+
+// Chosen once, when the program starts (not through an indirect function resolved while the
+// program is loaded: sanitizer runtimes are not ready then).
+const bool kWideVectors = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+}  // namespace
+
+void PowCubesAndFourths(const double* z, std::size_t count, double* cubes, double* fourths) {
+  if (kWideVectors) {
+    PowersOfBlockWide(z, count, cubes, fourths);
+  } else {
+    PowersOfBlockNarrow(z, count, cubes, fourths);
   }
 }
 
