@@ -47,10 +47,9 @@ struct DistributionInfo {
   // parameters p, neither will (so evaluations at p may share them across threads). Null
   // for the others.
   bool (*KeepsParameters)(const double* p) = nullptr;
-  // The CDF at x[0 .. count - 1] into out, for the penalty loops: the values, flag and
-  // failure of calling Cdf at each point in turn, in less time. Null where there is none.
-  // Only for CDFs that never raise the overflow flag, show no messages and leave their
-  // parameters alone.
+  // The CDF at x[0 .. count - 1] into out, for the penalty loops: the values, parameters,
+  // messages and failure of calling Cdf at each point in turn, in less time. Null where
+  // there is none. Only for CDFs that never raise the overflow flag.
   void (*Cdfs)(DistributionContext& ctx, const double* x, int count, double* p, double* out) = nullptr;
   // Likewise the QF at F[0 .. count - 1]: the values, parameters, flag, messages and
   // failure of calling Qf at each probability in turn. Null where there is none.

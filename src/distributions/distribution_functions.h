@@ -80,6 +80,10 @@ inline bool GammaRoundsShape(double Kay) { return Kay + 1.0 > 141.0; }
 // two calls: the same values, the same failures (not necessarily the first one of two
 // calls in turn: a caller that needs that order makes the calls again after a failure).
 void GammaCDFPair(DistributionContext& ctx, double Xa, double Xb, double Beta, double Kay, double& Fa, double& Fb);
+// GammaCDF(ctx, X[j], Beta, Kay) into out[j] for j = 0 .. count - 1, in turn, in less time:
+// the same values, parameters, messages and first failure (two points at a time where the
+// shape is neither rounded nor a pole or overflow of the gamma function).
+void GammaCDFs(DistributionContext& ctx, const double* X, int count, double& Beta, double& Kay, double* out);
 // GammaQF(ctx, F[j], Beta, Kay) into out[j] for j = 0 .. count - 1, in turn, in less time:
 // the same values, parameters, messages and failure.
 void GammaQFs(DistributionContext& ctx, const double* F, int count, double& Beta, double& Kay, double* out);

@@ -96,6 +96,26 @@ void GammaCDFPair(DistributionContext& ctx, double Xa, double Xb, double Beta, d
   Fb = GammaFromSeries(ctx, Xb, Beta, Kay, sum_b);
 }
 
+void GammaCDFs(DistributionContext& ctx, const double* X, int count, double& Beta, double& Kay, double* out) {
+  // A shape that is not rounded and whose Gamma(Kay + 1) is neither a pole nor an overflow:
+  // no call rewrites the parameters or shows a message, so only values and failures remain.
+  if (GammaRoundsShape(Kay) || !(Kay + 1.0 > 0.0)) {
+    for (int j = 0; j < count; ++j) out[j] = GammaCDF(ctx, X[j], Beta, Kay);
+    return;
+  }
+  int j = 0;
+  for (; j + 1 < count; j += 2) {
+    try {
+      GammaCDFPair(ctx, X[j], X[j + 1], Beta, Kay, out[j], out[j + 1]);
+    } catch (const NumericalFailure&) {
+      // Either point may have failed: the calls in turn fail where they would.
+      out[j] = GammaCDF(ctx, X[j], Beta, Kay);
+      out[j + 1] = GammaCDF(ctx, X[j + 1], Beta, Kay);
+    }
+  }
+  if (j < count) out[j] = GammaCDF(ctx, X[j], Beta, Kay);
+}
+
 double ChiSquaredCDF(DistributionContext& ctx, double X, double Alpha, double Beta, double Eff) {
   ctx.OverflowFlag = false;
   const double a = Div(Sub(X, Alpha), Beta);

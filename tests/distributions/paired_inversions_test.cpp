@@ -163,6 +163,85 @@ TEST(GammaQFs, GiveTheQuantilesOfTheCallsInTurn) {
   }
 }
 
+// The gamma CDF over many points, two at a time where it may: what the calls in turn give,
+// leave and show, up to the same failure.
+Outcome CdfsInTurn(const std::vector<double>& X, double beta, double kay) {
+  RecordingSink sink;
+  DistributionContext ctx;
+  ctx.Messages = &sink;
+  Outcome r;
+  try {
+    for (double x : X) r.values.push_back(GammaCDF(ctx, x, beta, kay));
+  } catch (const NumericalFailure& e) {
+    r.failure = e.what();
+  }
+  r.beta = beta;
+  r.kay = kay;
+  r.messages = sink.texts;
+  return r;
+}
+
+Outcome CdfsTogether(const std::vector<double>& X, double beta, double kay) {
+  RecordingSink sink;
+  DistributionContext ctx;
+  ctx.Messages = &sink;
+  Outcome r;
+  std::vector<double> out(X.size(), -7.0);
+  try {
+    GammaCDFs(ctx, X.data(), static_cast<int>(X.size()), beta, kay, out.data());
+    r.values = out;
+  } catch (const NumericalFailure& e) {
+    r.failure = e.what();
+    for (double v : out) {
+      if (v == -7.0) break;
+      r.values.push_back(v);
+    }
+  }
+  r.beta = beta;
+  r.kay = kay;
+  r.messages = sink.texts;
+  return r;
+}
+
+TEST(GammaCDFs, GiveTheValuesOfTheCallsInTurn) {
+  // Ordinary shapes, points at and below 0, a rounded shape (the scale adjusted at every
+  // call), a pole of the gamma function (a message at every call), and points whose series
+  // overflows: the first of a pair, the second of a pair, an odd one at the end, and a
+  // shape so large that (X / Beta)^Kay overflows part of the way along.
+  std::vector<double> points;
+  for (int i = -3; i <= 60; ++i) points.push_back(i * 0.37);
+  std::vector<double> overflow_second = points;
+  overflow_second[31] = 1e306;
+  std::vector<double> overflow_first = points;
+  overflow_first[30] = 1e306;
+  overflow_first[33] = 1e306;
+  std::vector<double> overflow_last = points;
+  overflow_last.push_back(1e306);
+  struct Case {
+    std::vector<double> X;
+    double beta;
+    double kay;
+    bool fails;
+  };
+  const std::vector<Case> cases = {
+      {points, 2.0, 3.0, false},         {points, 0.3, 0.5, false},         {points, 0.05, 139.5, true},      {points, 0.2, 139.5, false},
+      {points, 0.02999, 150.3, false},   {points, 1.0, -2.0, true},         {overflow_second, 2.0, 3.0, true},
+      {overflow_first, 2.0, 3.0, true},  {overflow_last, 2.0, 3.0, true},   {{0.5}, 2.0, 3.0, false},
+      {{}, 2.0, 3.0, false},
+  };
+  for (const Case& c : cases) {
+    const Outcome expected = CdfsInTurn(c.X, c.beta, c.kay);
+    const Outcome got = CdfsTogether(c.X, c.beta, c.kay);
+    const std::string what = std::to_string(c.beta) + " " + std::to_string(c.kay);
+    EXPECT_EQ(expected.failure.empty(), !c.fails) << what << " " << expected.failure;
+    EXPECT_EQ(got.values, expected.values) << what;
+    EXPECT_EQ(got.failure, expected.failure) << what;
+    EXPECT_EQ(got.beta, expected.beta) << what;
+    EXPECT_EQ(got.kay, expected.kay) << what;
+    EXPECT_EQ(got.messages, expected.messages) << what;
+  }
+}
+
 TEST(FisherCDFPair, GivesTheValuesOfTwoCalls) {
   // Both sides of the mirror point, below Alpha, at Alpha, far out.
   const std::vector<double> points = {-1.0, 0.0, 1e-9, 0.2, 0.9, 1.0, 1.3, 2.5, 8.0, 300.0};
