@@ -85,24 +85,6 @@ struct Product {
 
 }  // namespace
 
-double PowCube(double z) {
-  double cube = 0.0;
-  double fourth = 0.0;
-  std::uint64_t cube_unsure = 0;
-  std::uint64_t fourth_unsure = 0;
-  ExactPowers(z, cube, fourth, cube_unsure, fourth_unsure);
-  return cube_unsure != 0 ? std::pow(z, 3.0) : cube;
-}
-
-double PowFourth(double z) {
-  double cube = 0.0;
-  double fourth = 0.0;
-  std::uint64_t cube_unsure = 0;
-  std::uint64_t fourth_unsure = 0;
-  ExactPowers(z, cube, fourth, cube_unsure, fourth_unsure);
-  return fourth_unsure != 0 ? std::pow(z, 4.0) : fourth;
-}
-
 namespace {
 
 // The exact powers of a block of values; pow where they are unsure.

@@ -10,17 +10,13 @@
 
 namespace kalvemir {
 
-// Exactly std::pow(z, 3.0) and std::pow(z, 4.0) for every double z (infinities and NaNs
-// included). The cube and fourth power are computed exactly as unevaluated sums of
-// doubles and rounded to nearest; where the exact power lies so close to the midpoint of
-// two doubles that a pow within its documented error bound (0.54 units in the last place)
+// cubes[i] = std::pow(z[i], 3.0) and fourths[i] = std::pow(z[i], 4.0) for i < count, to
+// the bit for every double (infinities and NaNs included). The cube and fourth power are
+// computed exactly as unevaluated sums of doubles and rounded to nearest, in one pass the
+// compiler can vectorise; where the exact power lies so close to the midpoint of two
+// doubles that a pow within its documented error bound (0.54 units in the last place)
 // could round either way, and outside the range where the exact sums cannot overflow or
-// underflow, std::pow itself is called.
-double PowCube(double z);
-double PowFourth(double z);
-
-// cubes[i] = std::pow(z[i], 3.0) and fourths[i] = std::pow(z[i], 4.0) for i < count, in
-// one pass the compiler can vectorise and a second that calls pow where it must.
+// underflow, a second pass calls std::pow itself.
 void PowCubesAndFourths(const double* z, std::size_t count, double* cubes, double* fourths);
 
 }  // namespace kalvemir

@@ -81,16 +81,34 @@ struct Outcome {
   std::vector<std::string> messages;
 };
 
-Outcome InTurn(const std::vector<double>& F, double beta, double kay, double mean) {
+// The batch left what the calls in turn left, and the calls failed exactly when expected.
+void ExpectSameOutcome(const Outcome& got, const Outcome& expected, bool fails, const std::string& what) {
+  EXPECT_EQ(expected.failure.empty(), !fails) << what << " " << expected.failure;
+  EXPECT_EQ(got.values, expected.values) << what;
+  EXPECT_EQ(got.failure, expected.failure) << what;
+  EXPECT_EQ(got.beta, expected.beta) << what;
+  EXPECT_EQ(got.kay, expected.kay) << what;
+  EXPECT_EQ(got.messages, expected.messages) << what;
+}
+
+// Runs compute(ctx, beta, kay, out) with a sink for the messages and keeps what it left:
+// the values written before a failure (out starts as -7, which no gamma CDF or QF gives).
+template <typename Compute>
+Outcome Record(std::size_t count, double beta, double kay, double mean, Compute compute) {
   RecordingSink sink;
   DistributionContext ctx;
   ctx.Mean = mean;
   ctx.Messages = &sink;
   Outcome r;
+  std::vector<double> out(count, -7.0);
   try {
-    for (double f : F) r.values.push_back(GammaQF(ctx, f, beta, kay));
+    compute(ctx, beta, kay, out.data());
   } catch (const NumericalFailure& e) {
     r.failure = e.what();
+  }
+  for (double v : out) {
+    if (v == -7.0) break;
+    r.values.push_back(v);
   }
   r.beta = beta;
   r.kay = kay;
@@ -98,28 +116,16 @@ Outcome InTurn(const std::vector<double>& F, double beta, double kay, double mea
   return r;
 }
 
+Outcome InTurn(const std::vector<double>& F, double beta, double kay, double mean) {
+  return Record(F.size(), beta, kay, mean, [&F](DistributionContext& ctx, double& b, double& k, double* out) {
+    for (std::size_t j = 0; j < F.size(); ++j) out[j] = GammaQF(ctx, F[j], b, k);
+  });
+}
+
 Outcome Together(const std::vector<double>& F, double beta, double kay, double mean) {
-  RecordingSink sink;
-  DistributionContext ctx;
-  ctx.Mean = mean;
-  ctx.Messages = &sink;
-  Outcome r;
-  std::vector<double> out(F.size(), -7.0);
-  try {
-    GammaQFs(ctx, F.data(), static_cast<int>(F.size()), beta, kay, out.data());
-    r.values = out;
-  } catch (const NumericalFailure& e) {
-    r.failure = e.what();
-    // The values before the failure are kept, as the calls in turn left them.
-    for (double v : out) {
-      if (v == -7.0) break;
-      r.values.push_back(v);
-    }
-  }
-  r.beta = beta;
-  r.kay = kay;
-  r.messages = sink.texts;
-  return r;
+  return Record(F.size(), beta, kay, mean, [&F](DistributionContext& ctx, double& b, double& k, double* out) {
+    GammaQFs(ctx, F.data(), static_cast<int>(F.size()), b, k, out);
+  });
 }
 
 TEST(GammaQFs, GiveTheQuantilesOfTheCallsInTurn) {
@@ -153,54 +159,22 @@ TEST(GammaQFs, GiveTheQuantilesOfTheCallsInTurn) {
   for (const Case& c : cases) {
     const Outcome expected = InTurn(c.F, c.beta, c.kay, c.mean);
     const Outcome got = Together(c.F, c.beta, c.kay, c.mean);
-    const std::string what = std::to_string(c.beta) + " " + std::to_string(c.kay);
-    EXPECT_EQ(expected.failure.empty(), !c.fails) << what << " " << expected.failure;
-    EXPECT_EQ(got.values, expected.values) << what;
-    EXPECT_EQ(got.failure, expected.failure) << what;
-    EXPECT_EQ(got.beta, expected.beta) << what;
-    EXPECT_EQ(got.kay, expected.kay) << what;
-    EXPECT_EQ(got.messages, expected.messages) << what;
+    ExpectSameOutcome(got, expected, c.fails, std::to_string(c.beta) + " " + std::to_string(c.kay));
   }
 }
 
 // The gamma CDF over many points, two at a time where it may: what the calls in turn give,
 // leave and show, up to the same failure.
 Outcome CdfsInTurn(const std::vector<double>& X, double beta, double kay) {
-  RecordingSink sink;
-  DistributionContext ctx;
-  ctx.Messages = &sink;
-  Outcome r;
-  try {
-    for (double x : X) r.values.push_back(GammaCDF(ctx, x, beta, kay));
-  } catch (const NumericalFailure& e) {
-    r.failure = e.what();
-  }
-  r.beta = beta;
-  r.kay = kay;
-  r.messages = sink.texts;
-  return r;
+  return Record(X.size(), beta, kay, 0.0, [&X](DistributionContext& ctx, double& b, double& k, double* out) {
+    for (std::size_t j = 0; j < X.size(); ++j) out[j] = GammaCDF(ctx, X[j], b, k);
+  });
 }
 
 Outcome CdfsTogether(const std::vector<double>& X, double beta, double kay) {
-  RecordingSink sink;
-  DistributionContext ctx;
-  ctx.Messages = &sink;
-  Outcome r;
-  std::vector<double> out(X.size(), -7.0);
-  try {
-    GammaCDFs(ctx, X.data(), static_cast<int>(X.size()), beta, kay, out.data());
-    r.values = out;
-  } catch (const NumericalFailure& e) {
-    r.failure = e.what();
-    for (double v : out) {
-      if (v == -7.0) break;
-      r.values.push_back(v);
-    }
-  }
-  r.beta = beta;
-  r.kay = kay;
-  r.messages = sink.texts;
-  return r;
+  return Record(X.size(), beta, kay, 0.0, [&X](DistributionContext& ctx, double& b, double& k, double* out) {
+    GammaCDFs(ctx, X.data(), static_cast<int>(X.size()), b, k, out);
+  });
 }
 
 TEST(GammaCDFs, GiveTheValuesOfTheCallsInTurn) {
@@ -232,13 +206,7 @@ TEST(GammaCDFs, GiveTheValuesOfTheCallsInTurn) {
   for (const Case& c : cases) {
     const Outcome expected = CdfsInTurn(c.X, c.beta, c.kay);
     const Outcome got = CdfsTogether(c.X, c.beta, c.kay);
-    const std::string what = std::to_string(c.beta) + " " + std::to_string(c.kay);
-    EXPECT_EQ(expected.failure.empty(), !c.fails) << what << " " << expected.failure;
-    EXPECT_EQ(got.values, expected.values) << what;
-    EXPECT_EQ(got.failure, expected.failure) << what;
-    EXPECT_EQ(got.beta, expected.beta) << what;
-    EXPECT_EQ(got.kay, expected.kay) << what;
-    EXPECT_EQ(got.messages, expected.messages) << what;
+    ExpectSameOutcome(got, expected, c.fails, std::to_string(c.beta) + " " + std::to_string(c.kay));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "stats/libm_powers.h"
 
@@ -16,9 +17,10 @@ namespace {
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 void ExpectSameAsPow(double z) {
-  const double cube = PowCube(z);
+  double cube = 0.0;
+  double fourth = 0.0;
+  PowCubesAndFourths(&z, 1, &cube, &fourth);
   const double expected_cube = std::pow(z, 3.0);
-  const double fourth = PowFourth(z);
   const double expected_fourth = std::pow(z, 4.0);
   if (std::isnan(expected_cube)) {
     EXPECT_TRUE(std::isnan(cube)) << z;
@@ -55,6 +57,26 @@ TEST(LibmPowers, RandomValuesAtEveryScale) {
     ExpectSameAsPow(static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) / 1024.0);
     ExpectSameAsPow(std::bit_cast<double>(random()));
     if (HasFailure()) return;
+  }
+}
+
+// Whole blocks and a part block at once, values at every scale mixed with ones pow must
+// decide, as the moment sums pass them.
+TEST(LibmPowers, ABlockGivesPowsBits) {
+  std::mt19937_64 random(99);
+  std::normal_distribution<double> standard(0.0, 1.0);
+  std::vector<double> z(1000);
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    z[i] = i % 7 == 0 ? std::ldexp(standard(random), static_cast<int>(random() % 700) - 350) : standard(random);
+  }
+  z[500] = 0.0;
+  z[501] = -std::numeric_limits<double>::infinity();
+  std::vector<double> cubes(z.size());
+  std::vector<double> fourths(z.size());
+  PowCubesAndFourths(z.data(), z.size(), cubes.data(), fourths.data());
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    ASSERT_EQ(Bits(cubes[i]), Bits(std::pow(z[i], 3.0))) << std::hexfloat << z[i];
+    ASSERT_EQ(Bits(fourths[i]), Bits(std::pow(z[i], 4.0))) << std::hexfloat << z[i];
   }
 }
 
