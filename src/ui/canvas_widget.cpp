@@ -2,6 +2,7 @@
 #include "ui/canvas_widget.h"
 
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +10,7 @@
 
 #include "charts/chart_canvases.h"
 #include "painting/chart_painter.h"
+#include "ui/colours.h"
 
 namespace kalvemir::ui {
 
@@ -105,6 +107,18 @@ void CanvasWidget::contextMenuEvent(QContextMenuEvent* event) {
   }
   m_exportMenu->popup(event->globalPos());
   event->accept();
+}
+
+void PlaceReadoutBoxes(const QWidget& canvas, double width, double height, CanvasPoint pointer, const QString& x_text,
+                       const QString& y_text, QLineEdit& x_box, QLineEdit& y_box) {
+  const ReadoutPlacement placed = PlaceReadout(pointer, width, height, x_box.width() * double(kTwipsPerPixel),
+                                               y_box.width() * double(kTwipsPerPixel),
+                                               y_box.height() * double(kTwipsPerPixel));
+  const QPoint origin = canvas.pos();
+  x_box.move(origin + QPoint(qRound(placed.XBox.X / kTwipsPerPixel), qRound(placed.XBox.Y / kTwipsPerPixel)));
+  y_box.move(origin + QPoint(qRound(placed.YBox.X / kTwipsPerPixel), qRound(placed.YBox.Y / kTwipsPerPixel)));
+  SetBoxText(&x_box, x_text);
+  SetBoxText(&y_box, y_text);
 }
 
 }  // namespace kalvemir::ui

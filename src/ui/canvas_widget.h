@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <cstddef>
 
+#include "charts/pointer_readout.h"
 #include "charts/recording_canvas.h"
 
+class QLineEdit;
 class QMenu;
 
 namespace kalvemir::ui {
@@ -65,5 +67,10 @@ class CanvasWidget : public QWidget {
   Overlay m_overlayShown;  // the overlay items as last painted
   QMenu* m_exportMenu = nullptr;
 };
+
+// Moves the pointer readout boxes beside `pointer` on `canvas` (of width x height twips),
+// where PlaceReadout puts them, and shows their texts.
+void PlaceReadoutBoxes(const QWidget& canvas, double width, double height, CanvasPoint pointer, const QString& x_text,
+                       const QString& y_text, QLineEdit& x_box, QLineEdit& y_box);
 
 }  // namespace kalvemir::ui

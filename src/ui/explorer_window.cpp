@@ -17,6 +17,7 @@
 #include "ui/colours.h"
 #include "ui/display_box.h"
 #include "ui/greek_text.h"
+#include "ui/qt_text.h"
 
 namespace kalvemir::ui {
 namespace {
@@ -25,10 +26,6 @@ constexpr int kMargin = 8;
 constexpr int kIndicatorSize = 135 / kTwipsPerPixel;  // 9 pixels
 
 int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor IndicatorColour(Indicator indicator) {
   switch (indicator) {
@@ -278,14 +275,8 @@ void ExplorerWindow::Render() {
   }
   const ExplorerReadout& readout = m_state.Readout;
   if (readout.Visible) {
-    const ReadoutPlacement placed =
-        PlaceReadout(readout.At, kExplorerCanvasTwips, kExplorerCanvasTwips, m_xAxis->width() * double(kTwipsPerPixel),
-                     m_yAxis->width() * double(kTwipsPerPixel), m_yAxis->height() * double(kTwipsPerPixel));
-    const QPoint origin = m_canvas->pos();
-    m_xAxis->move(origin + QPoint(qRound(placed.XBox.X / kTwipsPerPixel), qRound(placed.XBox.Y / kTwipsPerPixel)));
-    m_yAxis->move(origin + QPoint(qRound(placed.YBox.X / kTwipsPerPixel), qRound(placed.YBox.Y / kTwipsPerPixel)));
-    SetBoxText(m_xAxis, FromUtf8(readout.XText));
-    SetBoxText(m_yAxis, FromUtf8(readout.YText));
+    PlaceReadoutBoxes(*m_canvas, kExplorerCanvasTwips, kExplorerCanvasTwips, readout.At, FromUtf8(readout.XText),
+                      FromUtf8(readout.YText), *m_xAxis, *m_yAxis);
     m_xAxis->raise();
     m_yAxis->raise();
   }

@@ -17,6 +17,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/colours.h"
 #include "ui/display_box.h"
+#include "ui/qt_text.h"
 
 namespace kalvemir::ui {
 namespace {
@@ -26,10 +27,6 @@ constexpr int kReferenceWidth = 17040 / kTwipsPerPixel;
 
 constexpr int kMargin = 8;
 constexpr int kGroupGap = 8;  // between the name, the fit settings, the fit quality, the values and the ticks
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Numbered(std::string_view stem, int row) { return FromUtf8(stem) + QString::number(row); }
 

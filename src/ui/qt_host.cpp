@@ -7,14 +7,12 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "ui/qt_text.h"
+
 namespace kalvemir::ui {
 namespace {
 
 const QString kTitle = QStringLiteral("Kalvemir");
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

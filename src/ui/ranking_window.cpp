@@ -18,6 +18,7 @@
 #include "fit/fit_settings.h"
 #include "stats/number_reading.h"
 #include "ui/colours.h"
+#include "ui/qt_text.h"
 
 namespace kalvemir::ui {
 namespace {
@@ -35,7 +36,6 @@ constexpr int kKeyRole = Qt::UserRole;        // the number a column sorts by
 constexpr int kOrderRole = Qt::UserRole + 1;  // ties: the ranking's own order
 constexpr int kIdRole = Qt::UserRole + 2;     // the distribution of the row
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A cell that sorts by its key (numbers) or its text, ties in the ranking's order.
 class RankingItem : public QTableWidgetItem {

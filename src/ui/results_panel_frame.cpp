@@ -7,13 +7,10 @@
 #include "ui/colours.h"
 #include "ui/display_box.h"
 #include "ui/greek_text.h"
+#include "ui/qt_text.h"
 
 namespace kalvemir::ui {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void RenderCell(QLineEdit* box, const ResultCell& cell) {
   SetBoxText(box, QString::fromStdString(cell.Text));

@@ -53,6 +53,7 @@
 #include "ui/ranking_window.h"
 #include "ui/results_panel_frame.h"
 #include "ui/time_series_window.h"
+#include "ui/qt_text.h"
 
 namespace kalvemir::ui {
 namespace {
@@ -60,10 +61,6 @@ namespace {
 QString Name(Command command) {
   const std::string_view name = CommandName(command);
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 Host& ChooseHost(Host* injected, std::unique_ptr<QtHost>& own, QWidget* window,
@@ -578,14 +575,8 @@ void StatisticsWindow::RenderCharts() {
   if (readout.Visible) {
     const CanvasWidget* canvas = m_canvases[static_cast<std::size_t>(readout.Canvas)];
     const RecordingCanvas& model = charts[readout.Canvas].Drawing;
-    const ReadoutPlacement placed =
-        PlaceReadout(readout.At, model.Width(), model.Height(), m_xAxis->width() * double(kTwipsPerPixel),
-                     m_yAxis->width() * double(kTwipsPerPixel), m_yAxis->height() * double(kTwipsPerPixel));
-    const QPoint origin = canvas->pos();
-    m_xAxis->move(origin + QPoint(qRound(placed.XBox.X / kTwipsPerPixel), qRound(placed.XBox.Y / kTwipsPerPixel)));
-    m_yAxis->move(origin + QPoint(qRound(placed.YBox.X / kTwipsPerPixel), qRound(placed.YBox.Y / kTwipsPerPixel)));
-    SetBoxText(m_xAxis, FromUtf8(readout.XText));
-    SetBoxText(m_yAxis, FromUtf8(readout.YText));
+    PlaceReadoutBoxes(*canvas, model.Width(), model.Height(), readout.At, FromUtf8(readout.XText),
+                      FromUtf8(readout.YText), *m_xAxis, *m_yAxis);
   }
   m_xAxis->setVisible(readout.Visible);
   m_yAxis->setVisible(readout.Visible);

@@ -11,6 +11,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/colours.h"
 #include "ui/display_box.h"
+#include "ui/qt_text.h"
 
 namespace kalvemir::ui {
 namespace {
@@ -18,10 +19,6 @@ namespace {
 constexpr int kMargin = 8;
 // The coefficient column left of the canvases (twips 2160 wide).
 constexpr int kColumnWidth = 2160 / kTwipsPerPixel;
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
 
